@@ -2,13 +2,16 @@
 // another computer, taken over from a program of this computer that died, released only by its
 // holder.
 #include "core/closing/ClosingLock.h"
+#include "core/files/SaveFileCalls.h"
 
 #include "TempFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <thread>
+#include <vector>
 
 namespace
 {
@@ -94,6 +97,57 @@ TEST(ClosingLock, OfTwoTakingAFreeLockAtOnceOneHasIt)
         EXPECT_EQ(lock->user, anaKeptOutBy ? "bo" : "ana") << "round " << round;
         EXPECT_EQ((anaKeptOutBy ? anaKeptOutBy : boKeptOutBy)->user, lock->user);
     }
+}
+
+// The writes of the thread that sets this are held back for half a second, as a loaded machine or
+// a slow network share holds them back.
+thread_local bool t_writesHeldBack = false;
+std::atomic<bool> g_heldBackWriteBegun{false};
+
+SaveError HeldBackWrite(SaveFileHandle file, const char* data, std::size_t size,
+                        std::size_t& written)
+{
+    if (t_writesHeldBack)
+    {
+        g_heldBackWriteBegun = true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    }
+    return kSystemSaveFileCalls.write(file, data, size, written);
+}
+
+// The first program is still writing its lock when the second one comes: however long the first
+// one's writing takes, one of them has the closing, and nothing of the other's try is left.
+TEST(ClosingLock, OfTwoTakersOneHasItHoweverLongTheFirstOneWrites)
+{
+    TempFolder folder;
+    const FilePath closing = folder.Path() / "Loan 2026-0142.tallyvane";
+    const ClosingLockHolder ana{"ana", "DESK-1", 100};
+    const ClosingLockHolder bo{"bo", "DESK-2", 200};
+    const auto running = [](unsigned long) { return true; };
+    std::optional<ClosingLockHolder> anaKeptOutBy;
+    std::optional<ClosingLockHolder> boKeptOutBy;
+
+    SaveFileCalls calls = kSystemSaveFileCalls;
+    calls.write = HeldBackWrite;
+    g_saveFileCalls = calls;
+    g_heldBackWriteBegun = false;
+    std::thread first([&] {
+        t_writesHeldBack = true;
+        anaKeptOutBy = TakeClosingLock(closing, ana, running);
+    });
+    while (!g_heldBackWriteBegun)
+        std::this_thread::yield();
+    boKeptOutBy = TakeClosingLock(closing, bo, running);
+    first.join();
+    g_saveFileCalls = kSystemSaveFileCalls;
+
+    ASSERT_NE(anaKeptOutBy.has_value(), boKeptOutBy.has_value())
+        << (anaKeptOutBy ? "both kept out" : "both have it");
+    const std::optional<ClosingLockHolder> lock = ReadClosingLock(closing);
+    ASSERT_TRUE(lock);
+    EXPECT_EQ((anaKeptOutBy ? anaKeptOutBy : boKeptOutBy)->user, lock->user);
+    const std::vector<FilePath> left{std::filesystem::directory_iterator(folder.Path()), {}};
+    EXPECT_EQ(left, std::vector<FilePath>{ClosingLockPath(closing)});
 }
 
 TEST(ClosingLock, ALockThatNamesNobodyKeepsNobodyOut)

@@ -8,9 +8,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <string>
 #include <utility>
+#include <vector>
 
 #ifdef _WIN32
 #include <windows.h>
@@ -124,6 +126,12 @@ SaveError Replace(const FilePath& from, const FilePath& to)
                                                : kSystemSaveFileCalls.replace(from, to);
 }
 
+SaveError PlaceNew(const FilePath& from, const FilePath& to)
+{
+    return g_injection.Fails(FaultKind::Error) ? g_injection.fault.error
+                                               : kSystemSaveFileCalls.placeNew(from, to);
+}
+
 void Delete(const FilePath& file)
 {
     if (!g_injection.Fails(FaultKind::Error))
@@ -131,7 +139,7 @@ void Delete(const FilePath& file)
 }
 
 constexpr SaveFileCalls kFailingCalls{IsReadOnly, CreateFolder, Create,  CreateNew, Write,
-                                      Flush,      Close,        Replace, Delete};
+                                      Flush,      Close,        Replace, PlaceNew,  Delete};
 
 // Puts the calls in for one save and the system's back afterwards.
 SaveFailure SaveThrough(const SaveFileCalls& calls, const FilePath& target,
@@ -184,8 +192,19 @@ TEST(SaveFileSafelyFaults, EveryFailingCallLeavesTheOldFileOrTheNewOneWhole)
     }
 }
 
+// What a folder holds, by name.
+std::vector<FilePath> FilesIn(const FilePath& folder)
+{
+    std::vector<FilePath> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        names.push_back(entry.path().filename());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
 // A file written only where there is none (a lock) is there whole when it was written, and not at
-// all when any of its calls failed; a file already there is left as it was.
+// all when any of its calls failed; a file already there is left as it was, and nothing else of
+// the try stays in the folder.
 TEST(SaveFileSafelyFaults, ANewFileIsWrittenWholeOrNotAtAll)
 {
     const Fault faults[] = {
@@ -209,9 +228,13 @@ TEST(SaveFileSafelyFaults, ANewFileIsWrittenWholeOrNotAtAll)
             const std::string where =
                 std::string(fault.what) + " at call " + std::to_string(failAt);
             if (result == NewFile::Written)
+            {
                 EXPECT_EQ(ReadBytes(lock), bytes) << where;
-            else
-                EXPECT_FALSE(std::filesystem::exists(lock)) << where;
+            }
+            EXPECT_EQ(FilesIn(folder.Path()), result == NewFile::Written
+                                                  ? std::vector<FilePath>{lock.filename()}
+                                                  : std::vector<FilePath>{})
+                << where;
             EXPECT_NE(result, NewFile::Exists) << where;
             if (g_injection.calls < failAt)
                 break;
@@ -221,6 +244,7 @@ TEST(SaveFileSafelyFaults, ANewFileIsWrittenWholeOrNotAtAll)
     WriteBytes(folder / "taken", "theirs\r\n");
     EXPECT_EQ(WriteNewFile(folder / "taken", "ours\r\n"), NewFile::Exists);
     EXPECT_EQ(ReadBytes(folder / "taken"), "theirs\r\n");
+    EXPECT_EQ(FilesIn(folder.Path()), std::vector<FilePath>{"taken"});
 }
 
 // The failure names what the user can act on.

@@ -2,9 +2,7 @@
 
 #include "core/files/FileBytes.h"
 
-#include <chrono>
 #include <cstdlib>
-#include <thread>
 
 namespace
 {
@@ -12,10 +10,9 @@ namespace
 // A lock holds three short lines; anything larger is not one of ours.
 constexpr std::size_t kLockSizeLimit = 4096;
 
-// How often, and how far apart, a lock that names nobody is looked at before it is taken: its
-// maker writes three short lines right after making it.
-constexpr int kLooksAtANamelessLock = 5;
-constexpr std::chrono::milliseconds kNamelessLockPause{20};
+// How many times a lock found in place and gone when read is tried anew, before the closing is
+// taken as it is: each try finds the closing free or held by another program.
+constexpr int kLooksAtAVanishingLock = 3;
 
 std::string LockBytes(const ClosingLockHolder& holder)
 {
@@ -68,7 +65,8 @@ std::optional<ClosingLockHolder> TakeClosingLock(
     const std::string bytes = LockBytes(self);
     for (int look = 1;; ++look)
     {
-        // Made anew in one step: of two programs opening the closing at once, one takes it.
+        // Put in place whole, in one step: of two programs opening the closing at once, one takes
+        // it and the other finds the first one's name in it.
         switch (WriteNewFile(lock, bytes))
         {
         case NewFile::Written:
@@ -80,28 +78,27 @@ std::optional<ClosingLockHolder> TakeClosingLock(
         case NewFile::Exists:
             break;
         }
+        const FileBytes file = ReadFileBytes(lock, kLockSizeLimit);
+        // Given up by its holder since: the closing is free again, and taken as a free one.
+        if (file.status == FileBytes::Status::Missing && look < kLooksAtAVanishingLock)
+            continue;
         if (const std::optional<ClosingLockHolder> holder = ReadClosingLock(closing))
         {
             const bool ours = SameProgram(*holder, self);
             const bool died = SameComputer(*holder, self) && !isRunning(holder->processId);
             if (!ours && !died)
                 return holder;
-            SaveFileSafely(lock, bytes);
-            // Another program of this computer may have taken over the same dead lock at the
-            // same moment: the lock is whoever's it names now.
-            const std::optional<ClosingLockHolder> now = ReadClosingLock(closing);
-            if (now && !SameProgram(*now, self))
-                return now;
-            return std::nullopt;
         }
-        // A lock that names nobody is being written by the program that just made it, or was
-        // left so: looked at again for a moment, after which it keeps nobody out.
-        if (look == kLooksAtANamelessLock)
-        {
-            SaveFileSafely(lock, bytes);
-            return std::nullopt;
-        }
-        std::this_thread::sleep_for(kNamelessLockPause);
+        // This program's own lock, one of a program of this computer that has ended, or one
+        // that names nobody: a lock is only ever put in place whole, so a lock without a name was
+        // left damaged and keeps nobody out.
+        SaveFileSafely(lock, bytes);
+        // Another program of this computer may have taken over the same lock at the same
+        // moment: the lock is whoever's it names now.
+        const std::optional<ClosingLockHolder> now = ReadClosingLock(closing);
+        if (now && !SameProgram(*now, self))
+            return now;
+        return std::nullopt;
     }
 }
 

@@ -3,6 +3,9 @@
 #include "core/files/SaveFileCalls.h"
 
 #include <algorithm>
+#include <atomic>
+#include <cstdio>
+#include <random>
 #include <thread>
 
 FilePath TemporarySavePath(const FilePath& target)
@@ -77,6 +80,25 @@ SaveFailure ReplaceTarget(const FilePath& temporary, const FilePath& target)
     }
 }
 
+// How many names a draft of a new file draws before giving up: a name taken already comes only
+// from another program's draft of the same moment or one left by a program that stopped.
+constexpr int kDraftNameDraws = 8;
+
+// A name beside the file, drawn at random, for the draft of a new file: "~$Loan.tallyvane" is
+// drafted as "~$Loan.tallyvane.3f9a0c1e5b7d.new".
+FilePath NewFileDraftPath(const FilePath& file)
+{
+    static std::atomic<unsigned> drawn{0};
+    std::random_device random;
+    const unsigned long long number =
+        (static_cast<unsigned long long>(random()) << 16) ^ (drawn++ & 0xffffu);
+    char name[32];
+    std::snprintf(name, sizeof name, ".%012llx.new", number & 0xffffffffffffull);
+    FilePath draft = file;
+    draft += name;
+    return draft;
+}
+
 } // namespace
 
 SaveFailure SaveFileSafely(const std::optional<FilePath>& target, const std::string& bytes)
@@ -109,18 +131,33 @@ SaveFailure SaveFileSafely(const std::optional<FilePath>& target, const std::str
 
 NewFile WriteNewFile(const FilePath& file, const std::string& bytes)
 {
+    // The bytes go first into a draft of a name no other program uses, and the draft is then
+    // moved into place only where there is no file: the file is never seen empty or half-made,
+    // however long the writing takes.
+    FilePath draft;
     SaveFileHandle handle{};
-    if (const SaveError error = g_saveFileCalls.createNewFile(file, handle);
-        error != kSaveSucceeded)
-        return error == kSaveFileExists ? NewFile::Exists : NewFile::Failed;
+    for (int draw = 1;; ++draw)
+    {
+        draft = NewFileDraftPath(file);
+        const SaveError error = g_saveFileCalls.createNewFile(draft, handle);
+        if (error == kSaveSucceeded)
+            break;
+        if (error != kSaveFileExists || draw == kDraftNameDraws)
+            return NewFile::Failed;
+    }
     SaveFailure failure = WriteAll(handle, bytes);
     if (failure == SaveFailure::None)
         failure = SaveFailureOf(g_saveFileCalls.flush(handle));
     const SaveFailure closing = SaveFailureOf(g_saveFileCalls.close(handle));
-    if (failure != SaveFailure::None || closing != SaveFailure::None)
+    NewFile result = NewFile::Failed;
+    if (failure == SaveFailure::None && closing == SaveFailure::None)
     {
-        g_saveFileCalls.remove(file);
-        return NewFile::Failed;
+        const SaveError error = g_saveFileCalls.placeNew(draft, file);
+        if (error == kSaveSucceeded)
+            return NewFile::Written;
+        if (error == kSaveFileExists)
+            result = NewFile::Exists;
     }
-    return NewFile::Written;
+    g_saveFileCalls.remove(draft);
+    return result;
 }

@@ -34,7 +34,8 @@ enum class NewFile
 
 // Creates the file holding the bytes, only where there is none, in one step no other program can
 // come between: of two programs trying at once, one writes the file and the other is told it
-// exists. Meant for a lock file, so its bytes go straight in; a file written in part is removed.
+// exists. Meant for a lock file: the file appears whole or not at all, never empty or in part,
+// and nothing of a failed try is left beside it.
 NewFile WriteNewFile(const FilePath& file, const std::string& bytes);
 
 // Why the save failed, in plain words that complete "... because ".

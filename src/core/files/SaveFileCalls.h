@@ -47,6 +47,10 @@ struct SaveFileCalls
     SaveError (*close)(SaveFileHandle file);
     // Puts the first file in place of the second in one step, replacing it.
     SaveError (*replace)(const FilePath& from, const FilePath& to);
+    // Puts the first file in place of the second in one step, only where there is none: of two
+    // programs trying at once one puts its file there and the other is told kSaveFileExists,
+    // its own file left where it was.
+    SaveError (*placeNew)(const FilePath& from, const FilePath& to);
     // Deletes the file.
     void (*remove)(const FilePath& file);
 };

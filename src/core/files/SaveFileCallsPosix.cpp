@@ -66,6 +66,16 @@ SaveError MoveInPlace(const FilePath& from, const FilePath& to)
     return ErrorUnless(std::rename(from.c_str(), to.c_str()) == 0);
 }
 
+// A second name made for the file only where the name is free, then the first name taken away:
+// the file is never seen without its bytes under the new name.
+SaveError MoveIntoPlaceNew(const FilePath& from, const FilePath& to)
+{
+    if (link(from.c_str(), to.c_str()) != 0)
+        return errno;
+    unlink(from.c_str());
+    return kSaveSucceeded;
+}
+
 void DeleteOne(const FilePath& file)
 {
     unlink(file.c_str());
@@ -75,7 +85,7 @@ void DeleteOne(const FilePath& file)
 
 constexpr SaveFileCalls kSystemSaveFileCalls{
     HasNoOwnerWrite, MakeFolder, OpenForWriting, OpenNewForWriting, WriteSome,
-    FlushToDisk,     CloseFile,  MoveInPlace,    DeleteOne,
+    FlushToDisk,     CloseFile,  MoveInPlace,    MoveIntoPlaceNew,  DeleteOne,
 };
 
 SaveFileCalls g_saveFileCalls = kSystemSaveFileCalls;

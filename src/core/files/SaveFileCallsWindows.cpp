@@ -77,6 +77,16 @@ SaveError MoveInPlace(const FilePath& from, const FilePath& to)
         MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH));
 }
 
+// Without MOVEFILE_REPLACE_EXISTING the move refuses an existing target, which Windows reports as
+// ERROR_ALREADY_EXISTS and Wine as either that or ERROR_FILE_EXISTS: both are told as one.
+SaveError MoveIntoPlaceNew(const FilePath& from, const FilePath& to)
+{
+    if (MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_WRITE_THROUGH))
+        return kSaveSucceeded;
+    const SaveError error = LastError();
+    return error == ERROR_ALREADY_EXISTS ? kSaveFileExists : error;
+}
+
 void DeleteOne(const FilePath& file)
 {
     DeleteFileW(file.c_str());
@@ -86,7 +96,7 @@ void DeleteOne(const FilePath& file)
 
 constexpr SaveFileCalls kSystemSaveFileCalls{
     HasReadOnlyAttribute, MakeFolder, OpenForWriting, OpenNewForWriting, WriteSome,
-    FlushToDisk,          CloseFile,  MoveInPlace,    DeleteOne,
+    FlushToDisk,          CloseFile,  MoveInPlace,    MoveIntoPlaceNew,  DeleteOne,
 };
 
 SaveFileCalls g_saveFileCalls = kSystemSaveFileCalls;
