@@ -1,6 +1,7 @@
 #include "core/closing/ClosingLock.h"
 
 #include "core/files/FileBytes.h"
+#include "core/files/SaveFileCalls.h"
 
 #include <cstdlib>
 
@@ -107,8 +108,7 @@ void ReleaseClosingLock(const FilePath& closing, const ClosingLockHolder& self)
     const std::optional<ClosingLockHolder> holder = ReadClosingLock(closing);
     if (!holder || !SameProgram(*holder, self))
         return;
-    std::error_code ignored;
-    std::filesystem::remove(ClosingLockPath(closing), ignored);
+    g_saveFileCalls.remove(ClosingLockPath(closing));
 }
 
 std::string ClosingLockedMessage(const FilePath& closing, const ClosingLockHolder& holder)
