@@ -1,7 +1,8 @@
+// The escrow adjustment form: its boxes, menus, questions and messages. The closing's figures and
+// file are the open closing's; the form hands it the form file's bytes and shows what it says.
 #include "dialogs/TallyvaneDlg.h"
 
-#include "core/closing/ClosingRecords.h"
-#include "core/closing/WorkingClosing.h"
+#include "core/closing/ClosingDate.h"
 #include "core/escrow/ItemHeadings.h"
 #include "core/escrow/ReserveMonths.h"
 #include "core/escrow/Schedules.h"
@@ -12,15 +13,22 @@
 #include "core/statement/EscrowStatement.h"
 #include "core/statement/NamedLoan.h"
 #include "dialogs/AboutDlg.h"
+#include "dialogs/ClosingDetailsDlg.h"
+#include "dialogs/ClosingFileDialogs.h"
+#include "dialogs/ClosingLockSystem.h"
 #include "dialogs/Disbursements.h"
 #include "dialogs/FormItems.h"
 #include "dialogs/SaveFailedDlg.h"
+#include "dialogs/SaveQuestionDlg.h"
 #include "dialogs/StatementDlg.h"
 #include "fields/EditBoxText.h"
 #include "framework/AccessibleControls.h"
+#include "framework/LateLibrary.h"
 #include "framework/TextEncoding.h"
 #include "framework/WinApp.h"
 #include "res/resource.h"
+
+#include <shlobj.h>
 
 #include <string>
 
@@ -34,12 +42,30 @@ constexpr char kDefaultFirstPaymentYear[] = "2004";
 constexpr char kNoItemTotal[] = "$0.00";
 
 constexpr wchar_t kResetQuestion[] = L"Clear the form and delete all disbursement schedules?";
+constexpr wchar_t kFormTitle[] = L"Aggregate Escrow Adjustment";
 
 std::string TextOf(const CWnd& box)
 {
     CString text;
     box.GetWindowText(text);
     return text.str();
+}
+
+// The path as a menu shows it: every "&" doubled, so none becomes a mnemonic.
+std::wstring MenuText(const std::wstring& text)
+{
+    std::wstring escaped;
+    for (wchar_t c : text)
+        escaped += c == L'&' ? L"&&" : std::wstring(1, c);
+    return escaped;
+}
+
+std::wstring WindowTextOf(HWND window)
+{
+    std::wstring text(static_cast<std::size_t>(::GetWindowTextLengthW(window)) + 1, L'\0');
+    text.resize(static_cast<std::size_t>(
+        ::GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
+    return text;
 }
 
 } // namespace
@@ -76,6 +102,9 @@ END_MESSAGE_MAP()
 
 CTallyvaneDlg::CTallyvaneDlg(CWnd* parent)
     : CDialog(IDD_TALLYVANE_DIALOG, parent), m_bTwoMonths(0),
+      // The saving thread brings the window's thread to the outcome of each save of the file.
+      m_closing(WorkingFolder(), ClearedFormFileBytes(), WindowsLockSystem(),
+                [this] { ::PostMessageW(m_hWnd, kClosingSavedMessage, 0, 0); }),
       m_hIcon(AfxGetApp() ? AfxGetApp()->LoadIcon(IDR_MAINFRAME) : nullptr)
 {
     LoadAccelerators(IDR_FORM_ACCELERATORS);
@@ -84,7 +113,7 @@ CTallyvaneDlg::CTallyvaneDlg(CWnd* parent)
 INT_PTR CTallyvaneDlg::DoModal()
 {
     const INT_PTR result = CDialog::DoModal();
-    m_saves.Flush();
+    m_closing.Flush();
     return result;
 }
 
@@ -141,51 +170,24 @@ BOOL CTallyvaneDlg::OnInitDialog()
     for (CHotEdit* box : {&m_editFirstPaymentMonth, &m_editFirstPaymentYear, &m_editCushion})
         box->SendMessage(EM_LIMITTEXT, kLineWriteLimit);
 
-    const std::optional<FilePath> folder = WorkingFolder();
-    RemoveStrayTemporaryFiles(folder);
-    m_bWholeCent = ReadWholeCentFile(folder);
-    m_details = ReadDetailsFile(folder);
-    m_recentClosings = ReadRecentClosings(folder);
-    m_closingFile = ReadOpenClosingPath(folder);
-    // Another program has the closing open: this one goes on with the figures, untitled.
-    if (m_closingFile && !LockClosing(*m_closingFile))
-    {
-        m_closingFile.reset();
-        WriteOpenClosingPath(folder, std::nullopt);
-    }
+    Tell(m_closing.BeginStart());
     ShowRecentClosings();
     ShowWholeCentChoice();
-    // The folder's figures reach the closing file only once it is known what becomes of it.
-    m_closingSavesHeld = m_closingFile.has_value();
     std::optional<WorkingSchedules> schedules;
     if (FileExists(WorkingFilePath(kFormFileName)))
         schedules = LoadForm();
     else
         ClearForm();
-    m_closingSavesHeld = false;
-    if (m_closingFile)
-    {
-        const WorkingSchedules* read = schedules ? &*schedules : nullptr;
-        switch (MeetClosingAtStart(folder, CurrentClosing(FormFileBytes(), read)))
-        {
-        case ClosingAtStart::SaveFolder:
-            // The save the form's loading held.
-            if (read)
-                SaveAsTyped(read);
-            break;
-        case ClosingAtStart::OpenFile:
-            if (!OpenClosing(*m_closingFile))
-                KeepFiguresUntitled();
-            break;
-        case ClosingAtStart::LeaveFile:
-            break;
-        }
-    }
+    const ClosingStart start =
+        m_closing.FinishStart(FormFileBytes(), schedules ? &*schedules : nullptr);
+    if (start.choice == ClosingAtStart::OpenFile && !OpenClosingFile(*m_closing.File()))
+        m_closing.KeepFiguresUntitled();
+    m_closingLeftAtStart = start.leftBecause;
     ShowCaption();
     if (!m_closingLeftAtStart.empty())
         ::PostMessageW(m_hWnd, kTellClosingLeftMessage, 0, 0);
-    if (m_openAtStart && SaveOrDiscardBeforeLeaving())
-        OpenClosing(*m_openAtStart);
+    if (m_openAtStart)
+        OpenInstead([this] { return m_openAtStart; });
     return TRUE;
 }
 
@@ -193,7 +195,7 @@ void CTallyvaneDlg::OnOK()
 {
     if (!SaveBeforeClosing())
         return;
-    UnlockClosing();
+    m_closing.Close();
     CDialog::OnOK();
 }
 
@@ -201,7 +203,7 @@ void CTallyvaneDlg::OnCancel()
 {
     if (!SaveBeforeClosing())
         return;
-    UnlockClosing();
+    m_closing.Close();
     CDialog::OnCancel();
 }
 
@@ -210,10 +212,10 @@ bool CTallyvaneDlg::SaveBeforeClosing()
     // The box being typed in is saved as if left, while the closing file is still locked; the
     // saves as typed then end first, so the last word on disk is this one.
     SaveAsTyped();
-    m_saves.Flush();
+    m_closing.Flush();
     for (;;)
     {
-        const SaveFailure failure = SaveForm();
+        const SaveFailure failure = m_closing.SaveFormFile(FormFileBytes());
         if (failure == SaveFailure::None)
             return true;
         CSaveFailedDlg question(
@@ -273,11 +275,6 @@ std::string CTallyvaneDlg::ClearedFormFileBytes()
     return out.Bytes();
 }
 
-SaveFailure CTallyvaneDlg::SaveForm()
-{
-    return SaveFileSafely(WorkingFilePath(kFormFileName), FormFileBytes());
-}
-
 WorkingSchedules CTallyvaneDlg::LoadForm()
 {
     {
@@ -291,7 +288,7 @@ WorkingSchedules CTallyvaneDlg::LoadForm()
     }
     UpdateData(FALSE);
     // What the form file holds needs no save until a box changes.
-    m_savedFormFile = FormFileBytes();
+    m_closing.FormFileLoaded(FormFileBytes());
     ShowCushionEditable();
     const WorkingSchedules schedules = ReadWorkingSchedules(WorkingFolder());
     for (int item = 1; item <= kEscrowItems; ++item)
@@ -317,7 +314,7 @@ EscrowInputs CTallyvaneDlg::ReadInputs() const
     inputs.firstPaymentMonth = TextOf(m_editFirstPaymentMonth);
     inputs.cushion = TextOf(m_editCushion);
     inputs.twoMonths = TwoMonthsOn();
-    inputs.wholeCentPayment = m_bWholeCent;
+    inputs.wholeCentPayment = m_closing.WholeCentPayment();
     return inputs;
 }
 
@@ -432,14 +429,9 @@ void CTallyvaneDlg::OnReset()
     if (::MessageBoxW(m_hWnd, kResetQuestion, kMessageCaption,
                       MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) != IDYES)
         return;
-    m_saves.Flush();
-    RemoveWorkingTextFiles(WorkingFolder());
-    m_bWholeCent = false;
-    m_details = ClosingDetails{};
+    m_closing.Reset();
     ShowWholeCentChoice();
     ClearForm();
-    // The folder stays as Reset leaves it, with no form file, until the next change is saved.
-    m_savedFormFile.clear();
     ShowCaption();
 }
 
@@ -451,7 +443,7 @@ void CTallyvaneDlg::OnShowStatement()
     const CStatementDlg::Suggestions suggestions =
         SuggestReserves(schedules.amounts, TextOf(m_editFirstPaymentMonth), TwoMonthsOn());
     CStatementDlg statement(AnalyzeForStatement(schedules), this);
-    statement.OfferWholeCentChoice(m_bWholeCent, [this, &schedules](bool on) {
+    statement.OfferWholeCentChoice(m_closing.WholeCentPayment(), [this, &schedules](bool on) {
         SetWholeCentPayment(on);
         return AnalyzeForStatement(schedules);
     });
@@ -470,7 +462,8 @@ EscrowStatement CTallyvaneDlg::AnalyzeForStatement(const WorkingSchedules& sched
                                                Utf8FromCodePage(TextOf(m_editFirstPaymentYear)));
     SYSTEMTIME today{};
     ::GetLocalTime(&today);
-    NameTheLoan(statement, m_details, CalendarDate{today.wYear, today.wMonth, today.wDay});
+    NameTheLoan(statement, m_closing.Details(),
+                CalendarDate{today.wYear, today.wMonth, today.wDay});
     return statement;
 }
 
@@ -487,15 +480,9 @@ void CTallyvaneDlg::UseSuggestedReserves(const CStatementDlg::Suggestions& sugge
 
 void CTallyvaneDlg::SetWholeCentPayment(bool on)
 {
-    m_bWholeCent = on;
+    const ClosingNotice notice = m_closing.SetWholeCentPayment(on);
     ShowWholeCentChoice();
-    const std::optional<FilePath> folder = WorkingFolder();
-    const SaveFailure failure = WriteWholeCentFile(folder, on);
-    if (failure != SaveFailure::None)
-        ::MessageBoxW(
-            m_hWnd,
-            SaveFailureMessage(WholeCentFilePath(folder), kWholeCentFileName, failure).c_str(),
-            kMessageCaption, MB_OK | MB_ICONWARNING);
+    Tell(notice);
 }
 
 BOOL CTallyvaneDlg::OnQueryEndSession()
@@ -507,9 +494,9 @@ void CTallyvaneDlg::OnEndSession(BOOL ending)
 {
     if (!ending)
         return;
-    m_saves.Flush();
-    SaveForm();
-    UnlockClosing();
+    m_closing.Flush();
+    m_closing.SaveFormFile(FormFileBytes());
+    m_closing.Close();
 }
 
 void CTallyvaneDlg::OnSysCommand(UINT id, LPARAM lParam)
@@ -547,4 +534,269 @@ void CTallyvaneDlg::OnPaint()
 HCURSOR CTallyvaneDlg::OnQueryDragIcon()
 {
     return static_cast<HCURSOR>(m_hIcon);
+}
+
+void CTallyvaneDlg::Tell(const ClosingNotice& notice)
+{
+    switch (notice.kind)
+    {
+    case ClosingNotice::Kind::None:
+        return;
+    case ClosingNotice::Kind::Held:
+        ::MessageBoxW(m_hWnd, notice.text.c_str(), kMessageCaption, MB_OK | MB_ICONINFORMATION);
+        return;
+    case ClosingNotice::Kind::Problem:
+        ::MessageBoxW(m_hWnd, notice.text.c_str(), kMessageCaption, MB_OK | MB_ICONWARNING);
+        return;
+    case ClosingNotice::Kind::SaveFailed:
+        ShowSaveFailure(m_hWnd, notice.text);
+        return;
+    }
+}
+
+bool CTallyvaneDlg::LeaveClosing()
+{
+    if (!m_closing.HoldsUnsavedFigures(FormFileBytes()))
+        return true;
+    CSaveQuestionDlg question(this);
+    switch (question.DoModal())
+    {
+    case IDYES:
+        return m_closing.File() ? SaveClosingAs(*m_closing.File()) : AskAndSaveClosing();
+    case IDNO:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void CTallyvaneDlg::OpenInstead(const std::function<std::optional<FilePath>()>& choose)
+{
+    if (!LeaveClosing())
+        return;
+    if (const std::optional<FilePath> file = choose())
+        OpenClosingFile(*file);
+}
+
+bool CTallyvaneDlg::OpenClosingFile(const FilePath& file)
+{
+    const ClosingStep step = m_closing.Open(file, FormFileBytes());
+    Tell(step.notice);
+    if (!step.done)
+        return false;
+    ShowWholeCentChoice();
+    if (FileExists(WorkingFilePath(kFormFileName)))
+        LoadForm();
+    else
+        ShowNewClosing();
+    ShowOpenedClosing(file);
+    ShowCaption();
+    return true;
+}
+
+bool CTallyvaneDlg::SaveClosingAs(const FilePath& file)
+{
+    const ClosingStep step = m_closing.SaveAs(file, FormFileBytes());
+    Tell(step.notice);
+    if (!step.done)
+        return false;
+    ShowOpenedClosing(file);
+    ShowCaption();
+    return true;
+}
+
+bool CTallyvaneDlg::AskAndSaveClosing()
+{
+    const std::optional<FilePath> file =
+        AskClosingToSaveAs(m_hWnd, m_closing.RecentFolder(), m_closing.Details().loanNumber);
+    return file && SaveClosingAs(*file);
+}
+
+void CTallyvaneDlg::ShowNewClosing()
+{
+    m_bTwoMonths = 0;
+    UpdateData(FALSE);
+    ShowCushionEditable();
+    ClearForm();
+}
+
+void CTallyvaneDlg::ShowOpenedClosing(const FilePath& file)
+{
+    // The system's recent documents too: the taskbar's and Start's lists show the closing.
+    using AddToRecentFunction = void(WINAPI*)(UINT, LPCVOID);
+    if (const auto addToRecent =
+            LateFunctionAs<AddToRecentFunction>(L"shell32.dll", "SHAddToRecentDocs"))
+        addToRecent(SHARD_PATHW, file.wstring().c_str());
+    ShowRecentClosings();
+}
+
+void CTallyvaneDlg::ShowRecentClosings()
+{
+    HMENU menu = ::GetMenu(m_hWnd);
+    HMENU file = menu ? ::GetSubMenu(menu, 0) : nullptr;
+    if (!file)
+        return;
+    // The recent closings and their separator stand just before Exit.
+    const auto exitPosition = [file] {
+        const int count = ::GetMenuItemCount(file);
+        for (int position = 0; position < count; ++position)
+            if (::GetMenuItemID(file, position) == ID_FILE_EXIT)
+                return position;
+        return count;
+    };
+    for (; m_recentMenuItems > 0; --m_recentMenuItems)
+        ::DeleteMenu(file, static_cast<UINT>(exitPosition() - 1), MF_BYPOSITION);
+    const std::vector<FilePath>& recent = m_closing.RecentClosings();
+    if (recent.empty())
+        return;
+    for (std::size_t index = 0; index < recent.size(); ++index)
+    {
+        const std::wstring text =
+            L"&" + std::to_wstring(index + 1) + L" " + MenuText(recent[index].wstring());
+        ::InsertMenuW(file, static_cast<UINT>(exitPosition()), MF_BYPOSITION | MF_STRING,
+                      ID_FILE_RECENT_FIRST + index, text.c_str());
+        ++m_recentMenuItems;
+    }
+    ::InsertMenuW(file, static_cast<UINT>(exitPosition()), MF_BYPOSITION | MF_SEPARATOR, 0,
+                  nullptr);
+    ++m_recentMenuItems;
+}
+
+void CTallyvaneDlg::ShowCaption()
+{
+    const std::wstring caption = m_closing.Caption(kFormTitle);
+    if (WindowTextOf(m_hWnd) != caption)
+        ::SetWindowTextW(m_hWnd, caption.c_str());
+}
+
+void CTallyvaneDlg::ShowWholeCentChoice()
+{
+    if (HMENU menu = ::GetMenu(m_hWnd))
+        ::CheckMenuItem(menu, ID_WHOLE_CENT,
+                        MF_BYCOMMAND | (m_closing.WholeCentPayment() ? MF_CHECKED : 0));
+}
+
+void CTallyvaneDlg::SaveAsTyped(const WorkingSchedules* read)
+{
+    m_closing.SaveAsTyped(FormFileBytes(), read);
+}
+
+void CTallyvaneDlg::OnDetails()
+{
+    CClosingDetailsDlg details(m_closing.Details(), this);
+    if (details.DoModal() != IDOK)
+        return;
+    Tell(m_closing.SetDetails(details.GetDetails()));
+    // A loan paid in arrears: the first payment falls in the month after the next one.
+    if (details.ClosingDateChanged())
+        if (const std::optional<CalendarDate> closing =
+                ParseClosingDate(m_closing.Details().closingDate))
+        {
+            const PaymentMonth first = FirstPaymentAfterClosing(*closing);
+            m_editFirstPaymentMonth.SetWindowText(first.MonthText().c_str());
+            m_editFirstPaymentYear.SetWindowText(first.YearText().c_str());
+        }
+    Recalculate();
+}
+
+void CTallyvaneDlg::OnFileNew()
+{
+    if (!LeaveClosing())
+        return;
+    m_closing.StartNew();
+    ShowWholeCentChoice();
+    ShowNewClosing();
+    ShowCaption();
+}
+
+void CTallyvaneDlg::OnFileOpen()
+{
+    OpenInstead([this] { return AskClosingToOpen(m_hWnd, m_closing.RecentFolder()); });
+}
+
+void CTallyvaneDlg::OnFileSave()
+{
+    if (m_closing.File())
+        SaveClosingAs(*m_closing.File());
+    else
+        AskAndSaveClosing();
+}
+
+void CTallyvaneDlg::OnFileSaveAs()
+{
+    AskAndSaveClosing();
+}
+
+void CTallyvaneDlg::OnFileRecent(UINT id)
+{
+    const RecentPick pick = m_closing.PickRecent(id - ID_FILE_RECENT_FIRST);
+    if (pick.notice)
+    {
+        Tell(pick.notice);
+        ShowRecentClosings();
+    }
+    if (pick.file)
+        OpenInstead([&pick] { return pick.file; });
+}
+
+void CTallyvaneDlg::OnFileExit()
+{
+    OnClose();
+}
+
+void CTallyvaneDlg::OnWholeCentCommand()
+{
+    SetWholeCentPayment(!m_closing.WholeCentPayment());
+    Recalculate();
+}
+
+void CTallyvaneDlg::OnHelpAbout()
+{
+    CAboutDlg about;
+    about.DoModal();
+}
+
+LRESULT CTallyvaneDlg::OnClosingSaved(WPARAM, LPARAM)
+{
+    Tell(m_closing.SaveEnded());
+    ShowCaption();
+    return 0;
+}
+
+LRESULT CTallyvaneDlg::OnCopyData(WPARAM, LPARAM data)
+{
+    const auto* copied = reinterpret_cast<const COPYDATASTRUCT*>(data);
+    if (!copied || copied->dwData != kOpenClosingData || !copied->lpData ||
+        copied->cbData < sizeof(wchar_t))
+        return FALSE;
+    const auto* path = static_cast<const wchar_t*>(copied->lpData);
+    m_handedClosing = FilePath(std::wstring(path, copied->cbData / sizeof(wchar_t) - 1));
+    ::PostMessageW(m_hWnd, kOpenHandedClosingMessage, 0, 0);
+    return TRUE;
+}
+
+LRESULT CTallyvaneDlg::OnOpenHandedClosing(WPARAM, LPARAM)
+{
+    // A modal window of the form disables it; the form's enabling asks again.
+    if (!m_handedClosing || !::IsWindowEnabled(m_hWnd))
+        return 0;
+    std::optional<FilePath> handed;
+    handed.swap(m_handedClosing);
+    OpenInstead([&handed] { return handed; });
+    return 0;
+}
+
+LRESULT CTallyvaneDlg::OnEnableForm(WPARAM enabled, LPARAM)
+{
+    if (enabled && m_handedClosing)
+        ::PostMessageW(m_hWnd, kOpenHandedClosingMessage, 0, 0);
+    return Default();
+}
+
+LRESULT CTallyvaneDlg::OnTellClosingLeft(WPARAM, LPARAM)
+{
+    const std::wstring told = std::move(m_closingLeftAtStart);
+    m_closingLeftAtStart.clear();
+    ::MessageBoxW(m_hWnd, told.c_str(), kMessageCaption, MB_OK | MB_ICONWARNING);
+    return 0;
 }

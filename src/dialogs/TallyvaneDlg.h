@@ -5,29 +5,26 @@
 // event that changes a figure ends in one analysis, which reads each schedule file once.
 //
 // The working folder holds one closing; its File menu keeps closings in closing files: New
-// closing, Open, Save, Save As and the recent closings. The caption names the closing file, with
-// an asterisk while the form holds figures the file does not have.
+// closing, Open, Save, Save As and the recent closings. What becomes of the closing's figures and
+// its file is the open closing's to decide (OpenClosing); the form asks it, with the form file's
+// bytes as its boxes make them, and shows and says what it answers.
 #pragma once
 
 #include "controls/HotEdit.h"
 #include "controls/Label.h"
 #include "controls/Picture.h"
-#include "core/closing/ClosingAtStart.h"
-#include "core/closing/ClosingFile.h"
-#include "core/closing/ClosingLock.h"
+#include "core/closing/OpenClosing.h"
 #include "core/closing/WorkingClosing.h"
 #include "core/escrow/EscrowAnalysis.h"
 #include "core/files/SafeSave.h"
-#include "core/files/SaveQueue.h"
 #include "core/statement/EscrowStatement.h"
 #include "dialogs/StatementDlg.h"
 #include "framework/Controls.h"
 #include "framework/Dialog.h"
 
 #include <array>
-#include <atomic>
+#include <functional>
 #include <optional>
-#include <vector>
 
 // Posted to the form when a save of its closing file ended.
 constexpr UINT kClosingSavedMessage = WM_APP + 1;
@@ -62,8 +59,6 @@ protected:
 
     // Every field and item button to its default text; no file and no analysis is touched.
     void ClearForm();
-    // Writes the form file from the boxes and the "two months" state.
-    SaveFailure SaveForm();
     // Fills the boxes and the "two months" state from the form file, then shows every item's
     // total on its button and the figures of one analysis; gives the schedules it read.
     WorkingSchedules LoadForm();
@@ -165,48 +160,29 @@ private:
     // The bytes of the form file of a new closing: empty boxes, January of the default year.
     static std::string ClearedFormFileBytes();
 
-    // The closing the form holds now: its boxes (the form file's bytes, as FormFileBytes gives
-    // them), the working folder's schedules, the details and the whole-cent choice. The schedule
-    // files are those just read, if given; else they are read.
-    // None when a schedule file is too large for a closing file.
-    std::optional<ClosingContents> CurrentClosing(std::string formFile,
-                                                  const WorkingSchedules* read = nullptr);
-    // Whether the closing holds figures its closing file does not have (an untitled one: any).
-    bool HoldsUnsavedFigures();
-    // Asks whether to save a closing whose figures would be lost; false when the user cancels, or
-    // a save chosen does not happen.
-    bool SaveOrDiscardBeforeLeaving();
-    // Writes the closing into the file and makes it the closing's file; a failure is told.
+    // Tells the user what the open closing said, in a message box over the form.
+    void Tell(const ClosingNotice& notice);
+    // The closing open now is left for another: its figures saved or let go as the user answers
+    // the save question, asked only when they would be lost. False when the user stays with it.
+    bool LeaveClosing();
+    // Leaves the closing open now, then opens the one chosen (none: nothing changes).
+    void OpenInstead(const std::function<std::optional<FilePath>()>& choose);
+    // Opens the closing file into the working folder and the form; what keeps it from opening is
+    // told and changes nothing.
+    bool OpenClosingFile(const FilePath& file);
+    // Saves the closing as the file; a failure is told. False when nothing was saved.
     bool SaveClosingAs(const FilePath& file);
     // Save As: asks for the file, then saves there; false when nothing was saved.
     bool AskAndSaveClosing();
-    // Opens the closing file into the working folder and the form; a file that is not one, or
-    // cannot be read, is told and changes nothing.
-    bool OpenClosing(const FilePath& file);
-    // Takes the lock beside the closing file; when another program holds it, says who and gives
-    // false.
-    bool LockClosing(const FilePath& file);
-    // Gives up the lock of the open closing file, if it has one.
-    void UnlockClosing();
-    // At start: reads the closing file the working folder's figures belong to and chooses, from
-    // the folder's closing as the form holds it, what becomes of it (see ClosingAtStart). When
-    // the file is left as it is, the figures are untitled now, and why is told once the form shows.
-    ClosingAtStart MeetClosingAtStart(const std::optional<FilePath>& folder,
-                                      const std::optional<ClosingContents>& working);
-    // The figures stay on the form and in the working folder, with no closing file: its lock is
-    // given up and the folder forgets it.
-    void KeepFiguresUntitled();
-    // The folder the file dialogs start in: that of the closing last opened or saved.
-    std::optional<FilePath> RecentFolder() const;
-    // The closing file goes first in the recent closings, on disk and in the menu.
-    void RememberRecent(const FilePath& file);
+    // The boxes of a new closing: cleared, "two months" off, the cushion editable.
+    void ShowNewClosing();
+    // The closing file goes in the system's recent documents, then the File menu shows the list.
+    void ShowOpenedClosing(const FilePath& file);
     // The File menu's recent closings for the list.
     void ShowRecentClosings();
-    // The caption for the closing file and whether the form holds figures the file does not have.
+    // The caption for the closing file and whether the file is behind the figures.
     void ShowCaption();
-    // Saves what changed as the user typed it, off the window's thread: the form file when its
-    // bytes changed, and the closing file when the closing has one and it is behind. The closing's
-    // schedule files are those just read, if given, so they are not read twice.
+    // Saves what changed as the user typed it (see OpenClosing::SaveAsTyped).
     void SaveAsTyped(const WorkingSchedules* read = nullptr);
     // The whole-cent choice's check mark in the menu.
     void ShowWholeCentChoice();
@@ -224,34 +200,13 @@ private:
     CLabel m_labelAdjustment;
     CPicture m_banner;
     int m_bTwoMonths;
-    // "Whole-cent payment": the analysis works at the payment as collected.
-    bool m_bWholeCent = false;
-    // The closing's details, as its details file holds them.
-    ClosingDetails m_details;
-    // The closing file the figures belong to, and what it held when last opened or saved (none
-    // when it could not be read).
-    std::optional<FilePath> m_closingFile;
-    std::optional<ClosingContents> m_savedClosing;
     std::optional<FilePath> m_openAtStart;
     std::optional<FilePath> m_handedClosing;
-    std::vector<FilePath> m_recentClosings;
     // How many items of the File menu the recent closings take now, their separator with them.
     int m_recentMenuItems = 0;
-    // The form file's bytes as last saved or asked to be saved, and whether the last save of the
-    // closing file failed (told once until a save works again).
-    std::string m_savedFormFile;
-    bool m_closingFileBehind = false;
-    bool m_closingFailureTold = false;
-    // While set, a save as typed leaves the closing file alone: at start, until it is known what
-    // becomes of the file.
-    bool m_closingSavesHeld = false;
     // Why the closing file was left as it is at start, told once the form shows.
     std::wstring m_closingLeftAtStart;
-    // How the last save of the closing file went, as the saving thread tells it.
-    std::atomic<SaveFailure> m_lastClosingSave{SaveFailure::None};
-    // This program as a closing's lock names it: the user, the computer and the process.
-    ClosingLockHolder m_self;
-    // The saves as typed, in order; the last one is waited for before the form closes.
-    SaveQueue m_saves;
+    // The closing the form shows: its file, lock, saves as typed, details and whole-cent choice.
+    OpenClosing m_closing;
     HICON m_hIcon;
 };
