@@ -1,17 +1,17 @@
 // The form's closing files: New closing, Open, Save, Save As, the recent closings, the details,
 // and the caption that names the closing file.
-#include "dialogs/TallyvaneDlg.h"
+#include "dialogs/form/TallyvaneDlg.h"
 
 #include "core/closing/ClosingDate.h"
 #include "core/closing/ClosingRecords.h"
 #include "core/closing/WorkingClosing.h"
 #include "core/files/SaveFailureMessage.h"
 #include "core/files/WorkingFiles.h"
-#include "dialogs/AboutDlg.h"
-#include "dialogs/ClosingDetailsDlg.h"
-#include "dialogs/ClosingFileDialogs.h"
-#include "dialogs/SaveFailedDlg.h"
-#include "dialogs/SaveQuestionDlg.h"
+#include "dialogs/closing/ClosingDetailsDlg.h"
+#include "dialogs/closing/ClosingFileDialogs.h"
+#include "dialogs/closing/SaveQuestionDlg.h"
+#include "dialogs/form/AboutDlg.h"
+#include "dialogs/shared/SaveFailedDlg.h"
 #include "framework/LateLibrary.h"
 #include "framework/TextEncoding.h"
 #include "res/resource.h"

@@ -20,7 +20,7 @@
 #include "core/files/SafeSave.h"
 #include "core/files/SaveQueue.h"
 #include "core/statement/EscrowStatement.h"
-#include "dialogs/StatementDlg.h"
+#include "dialogs/statement/StatementDlg.h"
 #include "framework/Controls.h"
 #include "framework/Dialog.h"
 
