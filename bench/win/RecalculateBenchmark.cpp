@@ -21,8 +21,8 @@
 #include "core/files/TextLines.h"
 #include "core/files/WorkingFolder.h"
 #include "core/money/NumberFormat.h"
-#include "dialogs/FormItems.h"
-#include "dialogs/TallyvaneDlg.h"
+#include "dialogs/form/FormItems.h"
+#include "dialogs/form/TallyvaneDlg.h"
 
 #include "Timing.h"
 

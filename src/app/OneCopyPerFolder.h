@@ -3,7 +3,7 @@
 #pragma once
 
 #include "core/files/WorkingFolder.h"
-#include "dialogs/TallyvaneDlg.h"
+#include "dialogs/form/TallyvaneDlg.h"
 
 #include <windows.h>
 

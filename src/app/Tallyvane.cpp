@@ -3,8 +3,8 @@
 #include "app/CommandLine.h"
 #include "app/OneCopyPerFolder.h"
 #include "core/files/WorkingFolder.h"
-#include "dialogs/SaveFailedDlg.h"
-#include "dialogs/TallyvaneDlg.h"
+#include "dialogs/form/TallyvaneDlg.h"
+#include "dialogs/shared/SaveFailedDlg.h"
 
 // The one application object, constructed before the entry point runs InitInstance.
 CTallyvaneApp theApp;

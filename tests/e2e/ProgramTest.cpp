@@ -1,7 +1,7 @@
 #include "ProgramTest.h"
 
 #include "core/escrow/ItemHeadings.h"
-#include "dialogs/FormItems.h"
+#include "dialogs/form/FormItems.h"
 
 #include <cstdlib>
 

@@ -5,7 +5,7 @@
 // time, since the queue writes every document to the same file, and it makes the queue turn jobs
 // away before the test of a failed print.
 #include "DialogItems.h"
-#include "dialogs/StatementDlg.h"
+#include "dialogs/statement/StatementDlg.h"
 #include "ModalDriver.h"
 #include "PrintedStatements.h"
 #include "res/resource.h"

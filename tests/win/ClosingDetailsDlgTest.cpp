@@ -4,7 +4,7 @@
 #include "DialogItems.h"
 #include "ModalDriver.h"
 
-#include "dialogs/ClosingDetailsDlg.h"
+#include "dialogs/closing/ClosingDetailsDlg.h"
 #include "framework/TextEncoding.h"
 #include "res/resource.h"
 

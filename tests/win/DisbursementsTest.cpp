@@ -8,7 +8,7 @@
 
 #include "core/escrow/Schedules.h"
 #include "core/files/TextLines.h"
-#include "dialogs/Disbursements.h"
+#include "dialogs/schedule/Disbursements.h"
 #include "framework/TextEncoding.h"
 #include "res/resource.h"
 

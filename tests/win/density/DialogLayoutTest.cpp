@@ -10,12 +10,12 @@
 #include "controls/HotEdit.h"
 #include "core/files/SaveFailureMessage.h"
 #include "core/statement/NamedLoan.h"
-#include "dialogs/AboutDlg.h"
-#include "dialogs/ClosingDetailsDlg.h"
-#include "dialogs/Disbursements.h"
-#include "dialogs/SaveFailedDlg.h"
-#include "dialogs/StatementDlg.h"
-#include "dialogs/TallyvaneDlg.h"
+#include "dialogs/closing/ClosingDetailsDlg.h"
+#include "dialogs/form/TallyvaneDlg.h"
+#include "dialogs/schedule/Disbursements.h"
+#include "dialogs/shared/AboutDlg.h"
+#include "dialogs/shared/SaveFailedDlg.h"
+#include "dialogs/statement/StatementDlg.h"
 #include "framework/Dpi.h"
 
 #include <gtest/gtest.h>

@@ -5,7 +5,7 @@
 #include "ModalDriver.h"
 #include "WorkingFolderTest.h"
 
-#include "dialogs/TallyvaneDlg.h"
+#include "dialogs/form/TallyvaneDlg.h"
 #include "framework/Dpi.h"
 #include "res/resource.h"
 

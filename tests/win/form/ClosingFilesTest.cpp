@@ -11,7 +11,7 @@
 #include "core/closing/ClosingRecords.h"
 #include "core/escrow/ItemHeadings.h"
 #include "core/escrow/Schedules.h"
-#include "dialogs/TallyvaneDlg.h"
+#include "dialogs/form/TallyvaneDlg.h"
 #include "res/ClosingDetailsRes.h"
 #include "res/resource.h"
 

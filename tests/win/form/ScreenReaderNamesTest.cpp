@@ -8,8 +8,8 @@
 #include "WorkingFolderTest.h"
 
 #include "core/escrow/ItemHeadings.h"
-#include "dialogs/FormItems.h"
-#include "dialogs/TallyvaneDlg.h"
+#include "dialogs/form/FormItems.h"
+#include "dialogs/form/TallyvaneDlg.h"
 #include "res/resource.h"
 
 #include <gtest/gtest.h>

@@ -12,8 +12,8 @@
 #include "core/escrow/Schedules.h"
 #include "core/files/WorkingFolder.h"
 #include "core/money/NumberFormat.h"
-#include "dialogs/FormItems.h"
-#include "dialogs/TallyvaneDlg.h"
+#include "dialogs/form/FormItems.h"
+#include "dialogs/form/TallyvaneDlg.h"
 #include "res/resource.h"
 
 #include <gtest/gtest.h>

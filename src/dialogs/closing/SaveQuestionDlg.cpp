@@ -1,4 +1,4 @@
-#include "dialogs/SaveQuestionDlg.h"
+#include "dialogs/closing/SaveQuestionDlg.h"
 
 #include "res/resource.h"
 

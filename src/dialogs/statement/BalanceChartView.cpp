@@ -1,6 +1,6 @@
-#include "dialogs/BalanceChartView.h"
+#include "dialogs/statement/BalanceChartView.h"
 
-#include "dialogs/BalanceChartDrawing.h"
+#include "dialogs/statement/BalanceChartDrawing.h"
 #include "framework/Dpi.h"
 
 BEGIN_MESSAGE_MAP(CBalanceChartView, CStatic)

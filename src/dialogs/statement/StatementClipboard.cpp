@@ -1,4 +1,4 @@
-#include "dialogs/StatementClipboard.h"
+#include "dialogs/statement/StatementClipboard.h"
 
 #include "core/statement/ClipboardHtml.h"
 #include "core/statement/StatementHtml.h"

@@ -1,4 +1,4 @@
-#include "dialogs/ClosingLockSystem.h"
+#include "dialogs/form/ClosingLockSystem.h"
 
 #include "framework/TextEncoding.h"
 

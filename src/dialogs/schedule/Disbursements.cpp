@@ -1,4 +1,4 @@
-#include "dialogs/Disbursements.h"
+#include "dialogs/schedule/Disbursements.h"
 
 #include "core/closing/ClosingDate.h"
 #include "core/escrow/ItemHeadings.h"
@@ -6,7 +6,7 @@
 #include "core/escrow/Schedules.h"
 #include "core/files/SaveFailureMessage.h"
 #include "core/files/WorkingFolder.h"
-#include "dialogs/SaveFailedDlg.h"
+#include "dialogs/shared/SaveFailedDlg.h"
 #include "fields/EditBoxText.h"
 #include "fields/MoneyField.h"
 #include "framework/AccessibleControls.h"

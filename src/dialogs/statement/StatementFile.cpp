@@ -1,9 +1,9 @@
-#include "dialogs/StatementFile.h"
+#include "dialogs/statement/StatementFile.h"
 
 #include "core/files/FileNameText.h"
 #include "core/files/SaveFailureMessage.h"
 #include "core/statement/StatementHtml.h"
-#include "dialogs/SaveFailedDlg.h"
+#include "dialogs/shared/SaveFailedDlg.h"
 #include "framework/FileDialog.h"
 #include "framework/TextEncoding.h"
 

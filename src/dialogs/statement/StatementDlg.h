@@ -9,7 +9,7 @@
 #include "controls/Label.h"
 #include "core/escrow/ReserveMonths.h"
 #include "core/statement/EscrowStatement.h"
-#include "dialogs/BalanceChartView.h"
+#include "dialogs/statement/BalanceChartView.h"
 #include "framework/Controls.h"
 #include "framework/Dialog.h"
 #include "framework/ListCtrl.h"

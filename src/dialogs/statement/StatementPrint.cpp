@@ -1,8 +1,8 @@
-#include "dialogs/StatementPrint.h"
+#include "dialogs/statement/StatementPrint.h"
 
 #include "core/statement/StatementCells.h"
-#include "dialogs/SaveFailedDlg.h"
-#include "dialogs/StatementPages.h"
+#include "dialogs/shared/SaveFailedDlg.h"
+#include "dialogs/statement/StatementPages.h"
 #include "framework/LateLibrary.h"
 #include "framework/TextEncoding.h"
 

@@ -1,4 +1,4 @@
-#include "dialogs/ClosingFileDialogs.h"
+#include "dialogs/closing/ClosingFileDialogs.h"
 
 #include "core/files/FileNameText.h"
 #include "framework/FileDialog.h"

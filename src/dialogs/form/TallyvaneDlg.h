@@ -18,7 +18,7 @@
 #include "core/escrow/EscrowAnalysis.h"
 #include "core/files/SafeSave.h"
 #include "core/statement/EscrowStatement.h"
-#include "dialogs/StatementDlg.h"
+#include "dialogs/statement/StatementDlg.h"
 #include "framework/Controls.h"
 #include "framework/Dialog.h"
 

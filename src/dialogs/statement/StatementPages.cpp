@@ -1,7 +1,7 @@
-#include "dialogs/StatementPages.h"
+#include "dialogs/statement/StatementPages.h"
 
 #include "core/statement/ColumnWidths.h"
-#include "dialogs/BalanceChartDrawing.h"
+#include "dialogs/statement/BalanceChartDrawing.h"
 #include "framework/TextEncoding.h"
 
 #include <algorithm>

@@ -1,4 +1,4 @@
-#include "dialogs/SaveFailedDlg.h"
+#include "dialogs/shared/SaveFailedDlg.h"
 
 #include "res/resource.h"
 

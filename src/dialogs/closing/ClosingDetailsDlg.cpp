@@ -1,7 +1,7 @@
-#include "dialogs/ClosingDetailsDlg.h"
+#include "dialogs/closing/ClosingDetailsDlg.h"
 
 #include "core/money/NumberFormat.h"
-#include "dialogs/SaveFailedDlg.h"
+#include "dialogs/shared/SaveFailedDlg.h"
 #include "fields/EditBoxText.h"
 #include "framework/AccessibleControls.h"
 #include "framework/TextEncoding.h"

@@ -1,4 +1,4 @@
-#include "dialogs/BalanceChartDrawing.h"
+#include "dialogs/statement/BalanceChartDrawing.h"
 
 #include "framework/TextEncoding.h"
 
