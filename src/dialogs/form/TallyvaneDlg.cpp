@@ -3,7 +3,6 @@
 #include "dialogs/form/TallyvaneDlg.h"
 
 #include "core/closing/ClosingDate.h"
-#include "core/escrow/ItemHeadings.h"
 #include "core/escrow/ReserveMonths.h"
 #include "core/escrow/Schedules.h"
 #include "core/files/SaveFailureMessage.h"
@@ -14,15 +13,17 @@
 #include "core/statement/NamedLoan.h"
 #include "dialogs/closing/ClosingDetailsDlg.h"
 #include "dialogs/closing/ClosingFileDialogs.h"
+#include "dialogs/closing/ClosingNotices.h"
 #include "dialogs/closing/SaveQuestionDlg.h"
 #include "dialogs/form/ClosingLockSystem.h"
 #include "dialogs/form/FormItems.h"
+#include "dialogs/form/FormScreenReaderNames.h"
+#include "dialogs/form/RecentClosingsMenu.h"
 #include "dialogs/schedule/Disbursements.h"
 #include "dialogs/shared/AboutDlg.h"
 #include "dialogs/shared/SaveFailedDlg.h"
 #include "dialogs/statement/StatementDlg.h"
 #include "fields/EditBoxText.h"
-#include "framework/AccessibleControls.h"
 #include "framework/LateLibrary.h"
 #include "framework/TextEncoding.h"
 #include "framework/WinApp.h"
@@ -49,15 +50,6 @@ std::string TextOf(const CWnd& box)
     CString text;
     box.GetWindowText(text);
     return text.str();
-}
-
-// The path as a menu shows it: every "&" doubled, so none becomes a mnemonic.
-std::wstring MenuText(const std::wstring& text)
-{
-    std::wstring escaped;
-    for (wchar_t c : text)
-        escaped += c == L'&' ? L"&&" : std::wstring(1, c);
-    return escaped;
 }
 
 std::wstring WindowTextOf(HWND window)
@@ -155,7 +147,7 @@ BOOL CTallyvaneDlg::OnInitDialog()
     }
     SetIcon(m_hIcon, TRUE);
     SetIcon(m_hIcon, FALSE);
-    NameControlsForScreenReaders();
+    NameFormControls(m_hWnd);
 
     for (CLabel* heading : {&m_labelReserves, &m_labelSchedule, &m_labelFirstPayment,
                             &m_labelCushion, &m_labelAdjustment})
@@ -340,32 +332,6 @@ void CTallyvaneDlg::ShowCushionEditable()
     m_editCushion.SendMessage(EM_SETREADONLY, TwoMonthsOn());
 }
 
-void CTallyvaneDlg::NameControlsForScreenReaders()
-{
-    for (int item = 1; item <= kEscrowItems; ++item)
-    {
-        const FormItem& line = kFormItems[item - 1];
-        const std::wstring name = WideFromUtf8(ItemSpokenName(item));
-        SetAccessibleName(m_hWnd, line.monthsBox, name + L", months");
-        SetAccessibleName(m_hWnd, line.depositBox, name + L", per month");
-        SetAccessibleName(m_hWnd, line.button, name + L" schedule");
-    }
-    const struct
-    {
-        int id;
-        const wchar_t* name;
-    } named[] = {
-        {IDC_FIRST_PAYMENT_MONTH, L"First payment month"},
-        {IDC_FIRST_PAYMENT_YEAR, L"First payment year"},
-        {IDC_TWO_MONTHS, L"Cushion of two months"},
-        {IDC_CUSHION, L"Escrow cushion"},
-        {IDC_MONTHLY_PAYMENT, L"Monthly escrow payment"},
-        {IDC_ADJUSTMENT, L"Aggregate escrow adjustment"},
-    };
-    for (const auto& control : named)
-        SetAccessibleName(m_hWnd, control.id, control.name);
-}
-
 void CTallyvaneDlg::ShowItemTotal(int item, const MonthAmounts& schedule)
 {
     m_items[item - 1].button.SetWindowTextIfChanged(ItemTotalText(schedule).c_str());
@@ -538,20 +504,7 @@ HCURSOR CTallyvaneDlg::OnQueryDragIcon()
 
 void CTallyvaneDlg::Tell(const ClosingNotice& notice)
 {
-    switch (notice.kind)
-    {
-    case ClosingNotice::Kind::None:
-        return;
-    case ClosingNotice::Kind::Held:
-        ::MessageBoxW(m_hWnd, notice.text.c_str(), kMessageCaption, MB_OK | MB_ICONINFORMATION);
-        return;
-    case ClosingNotice::Kind::Problem:
-        ::MessageBoxW(m_hWnd, notice.text.c_str(), kMessageCaption, MB_OK | MB_ICONWARNING);
-        return;
-    case ClosingNotice::Kind::SaveFailed:
-        ShowSaveFailure(m_hWnd, notice.text);
-        return;
-    }
+    TellClosingNotice(m_hWnd, notice);
 }
 
 bool CTallyvaneDlg::LeaveClosing()
@@ -632,34 +585,8 @@ void CTallyvaneDlg::ShowOpenedClosing(const FilePath& file)
 
 void CTallyvaneDlg::ShowRecentClosings()
 {
-    HMENU menu = ::GetMenu(m_hWnd);
-    HMENU file = menu ? ::GetSubMenu(menu, 0) : nullptr;
-    if (!file)
-        return;
-    // The recent closings and their separator stand just before Exit.
-    const auto exitPosition = [file] {
-        const int count = ::GetMenuItemCount(file);
-        for (int position = 0; position < count; ++position)
-            if (::GetMenuItemID(file, position) == ID_FILE_EXIT)
-                return position;
-        return count;
-    };
-    for (; m_recentMenuItems > 0; --m_recentMenuItems)
-        ::DeleteMenu(file, static_cast<UINT>(exitPosition() - 1), MF_BYPOSITION);
-    const std::vector<FilePath>& recent = m_closing.RecentClosings();
-    if (recent.empty())
-        return;
-    for (std::size_t index = 0; index < recent.size(); ++index)
-    {
-        const std::wstring text =
-            L"&" + std::to_wstring(index + 1) + L" " + MenuText(recent[index].wstring());
-        ::InsertMenuW(file, static_cast<UINT>(exitPosition()), MF_BYPOSITION | MF_STRING,
-                      ID_FILE_RECENT_FIRST + index, text.c_str());
-        ++m_recentMenuItems;
-    }
-    ::InsertMenuW(file, static_cast<UINT>(exitPosition()), MF_BYPOSITION | MF_SEPARATOR, 0,
-                  nullptr);
-    ++m_recentMenuItems;
+    m_recentMenuItems =
+        ShowRecentClosingsMenu(m_hWnd, m_closing.RecentClosings(), m_recentMenuItems);
 }
 
 void CTallyvaneDlg::ShowCaption()
