@@ -224,12 +224,33 @@ ClosingStep OpenClosing::SaveAs(const FilePath& file, const std::string& formFil
     m_saves.Flush();
     // A schedule file too large for a closing file makes a closing that could not be opened.
     const std::optional<ClosingContents> closing = Current(formFile);
-    const SaveFailure failure = closing ? SaveClosingFile(file, *closing) : SaveFailure::TooLarge;
-    if (failure != SaveFailure::None)
+    ClosingNotice notice;
+    if (closing)
+    {
+        // The working folder holds what the file is to hold first, a box still being typed in
+        // among it: a start after a crash then finds the two alike and takes nothing older from
+        // the folder into the file.
+        const WorkingFileFailure folder = SaveFolderFiles(*closing);
+        if (folder.failure != SaveFailure::None)
+            notice = SaveFailedNotice(folder.file, folder.fileName, folder.failure);
+    }
+    if (!notice)
+        notice = SaveFailedNotice(file, closing ? SaveClosingFile(file, *closing)
+                                                : SaveFailure::TooLarge);
+    if (notice)
     {
         if (anotherFile)
+        {
             ReleaseClosingLock(file, *m_self);
-        return {false, SaveFailedNotice(file, failure)};
+        }
+        else
+        {
+            // The open closing's file is behind now, and that has been told.
+            m_lastSave = SaveFailure::Other;
+            m_fileBehind = true;
+            m_failureTold = true;
+        }
+        return {false, std::move(notice)};
     }
     if (anotherFile)
         Unlock();
@@ -249,6 +270,9 @@ ClosingStep OpenClosing::Open(const FilePath& file, const std::string& formFile)
     // Saves still waiting belong to the closing being left; they end before its files go.
     m_saves.Flush();
     const std::optional<ClosingContents> leaving = Current(formFile);
+    // While the folder holds part of one closing and part of the other, it names no closing file:
+    // a start after a crash then saves the mixture into neither.
+    WriteOpenClosingPath(m_folder, std::nullopt);
     const WorkingFileFailure failure = WriteWorkingClosing(m_folder, read.contents);
     if (failure.failure != SaveFailure::None)
     {
@@ -257,6 +281,7 @@ ClosingStep OpenClosing::Open(const FilePath& file, const std::string& formFile)
         // in the same order, up to the file that refused and was never changed.
         if (leaving)
             WriteWorkingClosing(m_folder, *leaving);
+        WriteOpenClosingPath(m_folder, m_file);
         if (anotherFile)
             ReleaseClosingLock(file, *m_self);
         return {false, SaveFailedNotice(failure.file, failure.fileName, failure.failure)};
@@ -271,6 +296,22 @@ ClosingStep OpenClosing::Open(const FilePath& file, const std::string& formFile)
     return {true, {}};
 }
 
+WorkingFileFailure OpenClosing::SaveFolderFiles(const ClosingContents& closing)
+{
+    const std::optional<FilePath> formFile = FileIn(m_folder, kFormFileName);
+    if (const SaveFailure failure = SaveFileSafely(formFile, closing.formFile.value_or(""));
+        failure != SaveFailure::None)
+        return {failure, kFormFileName, formFile};
+    m_savedFormFile = closing.formFile.value_or("");
+    if (const SaveFailure failure = WriteDetailsFile(m_folder, closing.details);
+        failure != SaveFailure::None)
+        return {failure, kDetailsFileName, DetailsFilePath(m_folder)};
+    if (const SaveFailure failure = WriteWholeCentFile(m_folder, closing.wholeCentPayment);
+        failure != SaveFailure::None)
+        return {failure, kWholeCentFileName, WholeCentFilePath(m_folder)};
+    return {};
+}
+
 void OpenClosing::Become(const FilePath& file, const ClosingContents& saved)
 {
     m_file = file;
@@ -278,7 +319,9 @@ void OpenClosing::Become(const FilePath& file, const ClosingContents& saved)
     m_lastSave = SaveFailure::None;
     m_fileBehind = false;
     m_failureTold = false;
-    WriteOpenClosingPath(m_folder, m_file);
+    // A folder that cannot name its closing file names none, rather than the one left.
+    if (WriteOpenClosingPath(m_folder, m_file) != SaveFailure::None)
+        WriteOpenClosingPath(m_folder, std::nullopt);
     WriteSavedClosingDigest(m_folder, ClosingDigest(ClosingFileBytes(saved)));
     RememberRecent(file);
 }
@@ -286,8 +329,10 @@ void OpenClosing::Become(const FilePath& file, const ClosingContents& saved)
 void OpenClosing::StartNew()
 {
     m_saves.Flush();
-    RemoveWorkingTextFiles(m_folder);
+    // The folder forgets the closing file before its figures go, so a crash between the two
+    // never saves an empty closing into the file.
     KeepFiguresUntitled();
+    RemoveWorkingTextFiles(m_folder);
     m_savedFormFile.clear();
     m_details = ClosingDetails{};
     m_wholeCentPayment = false;

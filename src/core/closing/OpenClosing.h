@@ -157,6 +157,9 @@ private:
     // Takes the lock of the file; the notice says who holds it when another program does.
     ClosingNotice Lock(const FilePath& file);
     void Unlock();
+    // Saves the working folder's form, details and whole-cent files as the closing holds them;
+    // tells the first that fails.
+    WorkingFileFailure SaveFolderFiles(const ClosingContents& closing);
     // The file is the closing's now, holding `saved`: the folder records it, and it goes first in
     // the recent closings.
     void Become(const FilePath& file, const ClosingContents& saved);

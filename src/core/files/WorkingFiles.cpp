@@ -27,8 +27,9 @@ void RemoveStrayTemporaryFiles(const std::optional<FilePath>& folder)
 {
     if (!folder)
         return;
-    std::vector<std::string> saved{kFormFileName, kDetailsFileName, kWholeCentFileName,
-                                   kOpenClosingFileName, kRecentClosingsFileName};
+    std::vector<std::string> saved{kFormFileName,           kDetailsFileName,
+                                   kWholeCentFileName,      kOpenClosingFileName,
+                                   kRecentClosingsFileName, kSavedClosingFileName};
     for (int item = 1; item <= kEscrowItems; ++item)
         saved.push_back(ScheduleFileName(item));
     for (const std::string& name : saved)

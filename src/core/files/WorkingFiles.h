@@ -14,8 +14,9 @@ constexpr char kDetailsFileName[] = "details.txt";
 constexpr char kWholeCentFileName[] = "wholecent.txt";
 
 // Removes the temporary files that saves cut short (the program killed, the power lost) left in
-// the folder: those of the form file, the eight schedule files, the details file and the
-// whole-cent file. Every other file stays, whatever its name ends in: it may be the user's.
+// the folder: those of the form file, the eight schedule files, the details file, the whole-cent
+// file and the records of closing files. Every other file stays, whatever its name ends in: it may
+// be the user's.
 void RemoveStrayTemporaryFiles(const std::optional<FilePath>& folder);
 
 // Deletes every regular file of the folder whose extension is ".txt" in any mix of case: the

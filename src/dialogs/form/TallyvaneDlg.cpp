@@ -16,6 +16,7 @@
 #include "dialogs/closing/ClosingNotices.h"
 #include "dialogs/closing/SaveQuestionDlg.h"
 #include "dialogs/form/ClosingLockSystem.h"
+#include "dialogs/form/FormBoxes.h"
 #include "dialogs/form/FormItems.h"
 #include "dialogs/form/FormScreenReaderNames.h"
 #include "dialogs/form/RecentClosingsMenu.h"
@@ -23,7 +24,6 @@
 #include "dialogs/shared/AboutDlg.h"
 #include "dialogs/shared/SaveFailedDlg.h"
 #include "dialogs/statement/StatementDlg.h"
-#include "fields/EditBoxText.h"
 #include "framework/LateLibrary.h"
 #include "framework/TextEncoding.h"
 #include "framework/WinApp.h"
@@ -36,21 +36,8 @@
 namespace
 {
 
-// What a cleared form shows: January of the year the form was made for, and no amount on the
-// item buttons.
-constexpr char kDefaultFirstPaymentMonth[] = "01";
-constexpr char kDefaultFirstPaymentYear[] = "2004";
-constexpr char kNoItemTotal[] = "$0.00";
-
 constexpr wchar_t kResetQuestion[] = L"Clear the form and delete all disbursement schedules?";
 constexpr wchar_t kFormTitle[] = L"Aggregate Escrow Adjustment";
-
-std::string TextOf(const CWnd& box)
-{
-    CString text;
-    box.GetWindowText(text);
-    return text.str();
-}
 
 std::wstring WindowTextOf(HWND window)
 {
@@ -95,7 +82,7 @@ END_MESSAGE_MAP()
 CTallyvaneDlg::CTallyvaneDlg(CWnd* parent)
     : CDialog(IDD_TALLYVANE_DIALOG, parent), m_bTwoMonths(0),
       // The saving thread brings the window's thread to the outcome of each save of the file.
-      m_closing(WorkingFolder(), ClearedFormFileBytes(), WindowsLockSystem(),
+      m_closing(WorkingFolder(), FormBoxes::NewFormFileBytes(), WindowsLockSystem(),
                 [this] { ::PostMessageW(m_hWnd, kClosingSavedMessage, 0, 0); }),
       m_hIcon(AfxGetApp() ? AfxGetApp()->LoadIcon(IDR_MAINFRAME) : nullptr)
 {
@@ -112,15 +99,7 @@ INT_PTR CTallyvaneDlg::DoModal()
 void CTallyvaneDlg::DoDataExchange(CDataExchange* pDX)
 {
     CDialog::DoDataExchange(pDX);
-    for (int index = 0; index < kEscrowItems; ++index)
-    {
-        DDX_Control(pDX, kFormItems[index].monthsBox, m_items[index].months);
-        DDX_Control(pDX, kFormItems[index].depositBox, m_items[index].deposit);
-        DDX_Control(pDX, kFormItems[index].button, m_items[index].button);
-    }
-    DDX_Control(pDX, IDC_FIRST_PAYMENT_MONTH, m_editFirstPaymentMonth);
-    DDX_Control(pDX, IDC_FIRST_PAYMENT_YEAR, m_editFirstPaymentYear);
-    DDX_Control(pDX, IDC_CUSHION, m_editCushion);
+    m_boxes.Bind(pDX);
     DDX_Control(pDX, IDC_MONTHLY_PAYMENT, m_editMonthlyPayment);
     DDX_Control(pDX, IDC_ADJUSTMENT, m_editAdjustment);
     DDX_Control(pDX, IDC_LABEL_RESERVES, m_labelReserves);
@@ -153,14 +132,7 @@ BOOL CTallyvaneDlg::OnInitDialog()
                             &m_labelCushion, &m_labelAdjustment})
         heading->SetBold(TRUE);
 
-    // No box takes more than a stored line keeps, so no stored line runs into the next.
-    for (ItemControls& item : m_items)
-    {
-        item.months.SendMessage(EM_LIMITTEXT, kLineWriteLimit);
-        item.deposit.SendMessage(EM_LIMITTEXT, kLineWriteLimit);
-    }
-    for (CHotEdit* box : {&m_editFirstPaymentMonth, &m_editFirstPaymentYear, &m_editCushion})
-        box->SendMessage(EM_LIMITTEXT, kLineWriteLimit);
+    m_boxes.LimitToStoredLines();
 
     Tell(m_closing.BeginStart());
     ShowRecentClosings();
@@ -228,16 +200,7 @@ void CTallyvaneDlg::OnClose()
 
 void CTallyvaneDlg::ClearForm()
 {
-    for (ItemControls& item : m_items)
-    {
-        item.months.SetWindowText("");
-        item.deposit.SetWindowText("");
-    }
-    for (ItemControls& item : m_items)
-        item.button.SetWindowText(kNoItemTotal);
-    m_editFirstPaymentMonth.SetWindowText(kDefaultFirstPaymentMonth);
-    m_editFirstPaymentYear.SetWindowText(kDefaultFirstPaymentYear);
-    m_editCushion.SetWindowText("");
+    m_boxes.Clear();
     m_editMonthlyPayment.SetWindowText("");
     m_editAdjustment.SetWindowText("");
 }
@@ -245,38 +208,14 @@ void CTallyvaneDlg::ClearForm()
 std::string CTallyvaneDlg::FormFileBytes()
 {
     UpdateData(TRUE);
-    LineWriter out;
-    for (const ItemControls& item : m_items)
-        WriteEditBoxPair(item.months, item.deposit, out);
-    WriteEditBoxText(m_editFirstPaymentMonth, out);
-    WriteEditBoxText(m_editFirstPaymentYear, out);
-    out.WriteLine(std::to_string(m_bTwoMonths));
-    WriteEditBoxText(m_editCushion, out);
-    return out.Bytes();
-}
-
-std::string CTallyvaneDlg::ClearedFormFileBytes()
-{
-    LineWriter out;
-    for (int line = 0; line < 2 * kEscrowItems; ++line)
-        out.WriteLine("");
-    out.WriteLine(kDefaultFirstPaymentMonth);
-    out.WriteLine(kDefaultFirstPaymentYear);
-    out.WriteLine("0");
-    out.WriteLine("");
-    return out.Bytes();
+    return m_boxes.FormFileBytes(m_bTwoMonths);
 }
 
 WorkingSchedules CTallyvaneDlg::LoadForm()
 {
     {
         LineReader in(WorkingFilePath(kFormFileName));
-        for (ItemControls& item : m_items)
-            ReadEditBoxPair(item.months, item.deposit, in);
-        ReadEditBoxText(m_editFirstPaymentMonth, in);
-        ReadEditBoxText(m_editFirstPaymentYear, in);
-        m_bTwoMonths = ParseWholeNumber(in.ReadLine());
-        ReadEditBoxText(m_editCushion, in);
+        m_bTwoMonths = m_boxes.Load(in);
     }
     UpdateData(FALSE);
     // What the form file holds needs no save until a box changes.
@@ -284,7 +223,7 @@ WorkingSchedules CTallyvaneDlg::LoadForm()
     ShowCushionEditable();
     const WorkingSchedules schedules = ReadWorkingSchedules(WorkingFolder());
     for (int item = 1; item <= kEscrowItems; ++item)
-        ShowItemTotal(item, schedules.amounts[item - 1]);
+        m_boxes.ShowItemTotal(item, schedules.amounts[item - 1]);
     ShowFigures(schedules);
     return schedules;
 }
@@ -297,17 +236,7 @@ void CTallyvaneDlg::EditSchedule(int item)
 
 EscrowInputs CTallyvaneDlg::ReadInputs() const
 {
-    EscrowInputs inputs;
-    for (int index = 0; index < kEscrowItems; ++index)
-    {
-        inputs.reserveMonths[index] = TextOf(m_items[index].months);
-        inputs.monthlyDeposits[index] = TextOf(m_items[index].deposit);
-    }
-    inputs.firstPaymentMonth = TextOf(m_editFirstPaymentMonth);
-    inputs.cushion = TextOf(m_editCushion);
-    inputs.twoMonths = TwoMonthsOn();
-    inputs.wholeCentPayment = m_closing.WholeCentPayment();
-    return inputs;
+    return m_boxes.Inputs(TwoMonthsOn(), m_closing.WholeCentPayment());
 }
 
 void CTallyvaneDlg::ShowFigures(const WorkingSchedules& schedules)
@@ -321,7 +250,7 @@ void CTallyvaneDlg::ShowResults(const MonthAmounts& combined)
 {
     EscrowInputs inputs = ReadInputs();
     if (TwoMonthsOn())
-        m_editCushion.SetWindowTextIfChanged(CushionText(combined, inputs).c_str());
+        m_boxes.ShowCushion(CushionText(combined, inputs));
     const EscrowFigures figures = AnalyzeEscrow(combined, inputs);
     m_editMonthlyPayment.SetWindowTextIfChanged(TwoDecimalText(figures.monthlyPayment).c_str());
     m_editAdjustment.SetWindowTextIfChanged(ResultText(figures).c_str());
@@ -329,12 +258,7 @@ void CTallyvaneDlg::ShowResults(const MonthAmounts& combined)
 
 void CTallyvaneDlg::ShowCushionEditable()
 {
-    m_editCushion.SendMessage(EM_SETREADONLY, TwoMonthsOn());
-}
-
-void CTallyvaneDlg::ShowItemTotal(int item, const MonthAmounts& schedule)
-{
-    m_items[item - 1].button.SetWindowTextIfChanged(ItemTotalText(schedule).c_str());
+    m_boxes.ShowCushionEditable(!TwoMonthsOn());
 }
 
 void CTallyvaneDlg::Recalculate()
@@ -349,7 +273,7 @@ void CTallyvaneDlg::OnItemButton(UINT id)
         return;
     EditSchedule(item);
     const WorkingSchedules schedules = ReadWorkingSchedules(WorkingFolder());
-    ShowItemTotal(item, schedules.amounts[item - 1]);
+    m_boxes.ShowItemTotal(item, schedules.amounts[item - 1]);
     ShowFigures(schedules);
 }
 
@@ -407,14 +331,14 @@ void CTallyvaneDlg::OnShowStatement()
     // show the same; the statement is modal, so they stay the schedules on disk while it shows.
     const WorkingSchedules schedules = ReadWorkingSchedules(WorkingFolder());
     const CStatementDlg::Suggestions suggestions =
-        SuggestReserves(schedules.amounts, TextOf(m_editFirstPaymentMonth), TwoMonthsOn());
+        SuggestReserves(schedules.amounts, m_boxes.FirstPaymentMonthText(), TwoMonthsOn());
     CStatementDlg statement(AnalyzeForStatement(schedules), this);
     statement.OfferWholeCentChoice(m_closing.WholeCentPayment(), [this, &schedules](bool on) {
         SetWholeCentPayment(on);
         return AnalyzeForStatement(schedules);
     });
     statement.OfferSuggestions(suggestions, [this, &schedules, &suggestions] {
-        UseSuggestedReserves(suggestions);
+        m_boxes.UseSuggestions(suggestions);
         return AnalyzeForStatement(schedules);
     });
     statement.DoModal();
@@ -425,23 +349,12 @@ EscrowStatement CTallyvaneDlg::AnalyzeForStatement(const WorkingSchedules& sched
     ShowFigures(schedules);
     // The year is the one text of the boxes the statement shows; the statement's texts are UTF-8.
     EscrowStatement statement = BuildStatement(schedules.amounts, ReadInputs(),
-                                               Utf8FromCodePage(TextOf(m_editFirstPaymentYear)));
+                                               Utf8FromCodePage(m_boxes.FirstPaymentYearText()));
     SYSTEMTIME today{};
     ::GetLocalTime(&today);
     NameTheLoan(statement, m_closing.Details(),
                 CalendarDate{today.wYear, today.wMonth, today.wDay});
     return statement;
-}
-
-void CTallyvaneDlg::UseSuggestedReserves(const CStatementDlg::Suggestions& suggestions)
-{
-    for (int index = 0; index < kEscrowItems; ++index)
-    {
-        if (!suggestions[index])
-            continue;
-        m_items[index].months.SetWindowText(std::to_string(suggestions[index]->months).c_str());
-        m_items[index].deposit.SetWindowText(suggestions[index]->deposit.c_str());
-    }
 }
 
 void CTallyvaneDlg::SetWholeCentPayment(bool on)
@@ -620,8 +533,7 @@ void CTallyvaneDlg::OnDetails()
                 ParseClosingDate(m_closing.Details().closingDate))
         {
             const PaymentMonth first = FirstPaymentAfterClosing(*closing);
-            m_editFirstPaymentMonth.SetWindowText(first.MonthText().c_str());
-            m_editFirstPaymentYear.SetWindowText(first.YearText().c_str());
+            m_boxes.ShowFirstPayment(first.MonthText(), first.YearText());
         }
     Recalculate();
 }

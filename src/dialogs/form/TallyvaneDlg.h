@@ -10,7 +10,6 @@
 // bytes as its boxes make them, and shows and says what it answers.
 #pragma once
 
-#include "controls/HotEdit.h"
 #include "controls/Label.h"
 #include "controls/Picture.h"
 #include "core/closing/OpenClosing.h"
@@ -18,6 +17,7 @@
 #include "core/escrow/EscrowAnalysis.h"
 #include "core/files/SafeSave.h"
 #include "core/statement/EscrowStatement.h"
+#include "dialogs/form/FormBoxes.h"
 #include "dialogs/statement/StatementDlg.h"
 #include "framework/Controls.h"
 #include "framework/Dialog.h"
@@ -128,14 +128,6 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    // The controls of one escrow item's line.
-    struct ItemControls
-    {
-        CHotEdit months;
-        CHotEdit deposit;
-        CButton button;
-    };
-
     // The texts of the boxes the analysis reads.
     EscrowInputs ReadInputs() const;
     // Shows the figures of the boxes against the schedules as read, then saves what changed;
@@ -145,17 +137,10 @@ private:
     void ShowResults(const MonthAmounts& combined);
     // The analysis, then the statement of the same inputs over the same schedules.
     EscrowStatement AnalyzeForStatement(const WorkingSchedules& schedules);
-    // Writes each suggested item's reserve months and monthly deposit into its boxes; the other
-    // items' boxes stay as they are.
-    void UseSuggestedReserves(const CStatementDlg::Suggestions& suggestions);
     // The cushion box takes typing only while "two months" is off.
     void ShowCushionEditable();
-    // The item's annual total on its button.
-    void ShowItemTotal(int item, const MonthAmounts& schedule);
     // The bytes of the form file for the boxes and the "two months" state.
     std::string FormFileBytes();
-    // The bytes of the form file of a new closing: empty boxes, January of the default year.
-    static std::string ClearedFormFileBytes();
 
     // Tells the user what the open closing said, in a message box over the form.
     void Tell(const ClosingNotice& notice);
@@ -184,10 +169,8 @@ private:
     // The whole-cent choice's check mark in the menu.
     void ShowWholeCentChoice();
 
-    std::array<ItemControls, kEscrowItems> m_items; // item 1 first
-    CHotEdit m_editFirstPaymentMonth;
-    CHotEdit m_editFirstPaymentYear;
-    CHotEdit m_editCushion;
+    // The boxes the form file keeps.
+    FormBoxes m_boxes;
     CEdit m_editMonthlyPayment;
     CEdit m_editAdjustment;
     CLabel m_labelReserves;
