@@ -3,12 +3,13 @@
 
 #include <windows.h>
 
+class CDialog;
 class CWnd;
 
 struct CDataExchange
 {
     BOOL m_bSaveAndValidate; // TRUE: controls to members; FALSE: members to controls
-    CWnd* m_pDlgWnd;
+    CDialog* m_pDlgWnd;
 };
 
 // Attaches the member control to the dialog's control `id`. An object whose class has a message

@@ -1,5 +1,7 @@
 #include "framework/Wnd.h"
 
+#include "framework/Dialog.h"
+
 #include <unordered_map>
 
 namespace
@@ -43,9 +45,9 @@ const MessageMap* CWnd::GetMessageMap() const
     return GetThisMessageMap();
 }
 
-BOOL CWnd::SubclassDlgItem(UINT id, CWnd* parent)
+BOOL CWnd::SubclassDlgItem(UINT id, CDialog* dialog)
 {
-    HWND control = ::GetDlgItem(parent->m_hWnd, static_cast<int>(id));
+    HWND control = dialog->DialogItem(static_cast<int>(id));
     return control ? SubclassWindow(control) : FALSE;
 }
 

@@ -11,6 +11,8 @@
 
 #include <windows.h>
 
+class CDialog;
+
 class CWnd
 {
 public:
@@ -27,7 +29,7 @@ public:
 
     // Attaches the object to the dialog's control `id` by subclassing it; FALSE when the dialog
     // has no such control or the object is attached already.
-    BOOL SubclassDlgItem(UINT id, CWnd* parent);
+    BOOL SubclassDlgItem(UINT id, CDialog* dialog);
     // The window object attached to this window by subclassing, if any.
     static CWnd* FromAttached(HWND hWnd);
     // Whether the class declares a message map of its own, and so needs its window's messages;

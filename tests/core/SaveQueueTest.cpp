@@ -45,6 +45,13 @@ TEST(SaveQueue, FilesAreSavedInTheOrderAskedAndAllOfThemBeforeTheQueueEnds)
         EXPECT_EQ(ReadBytes(folder.Path() / name), name);
 }
 
+// The thread starts with the first save: a queue asked for nothing flushes and ends at once.
+TEST(SaveQueue, AQueueAskedForNothingFlushesAndEnds)
+{
+    SaveQueue saves;
+    saves.Flush();
+}
+
 TEST(SaveQueue, AFailedSaveIsToldAndTheNextOneTriesAgain)
 {
     TempFolder folder;

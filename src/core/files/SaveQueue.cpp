@@ -1,6 +1,6 @@
 #include "core/files/SaveQueue.h"
 
-SaveQueue::SaveQueue() : m_thread([this] { Run(); }) {}
+SaveQueue::SaveQueue() = default;
 
 SaveQueue::~SaveQueue()
 {
@@ -9,7 +9,8 @@ SaveQueue::~SaveQueue()
         m_stopping = true;
     }
     m_changed.notify_all();
-    m_thread.join();
+    if (m_thread.joinable())
+        m_thread.join();
 }
 
 void SaveQueue::Save(const std::optional<FilePath>& file, std::string bytes, Done done)
@@ -28,6 +29,8 @@ void SaveQueue::Save(const std::optional<FilePath>& file, std::string bytes, Don
         waiting->bytes = std::move(bytes);
         if (done)
             waiting->done.push_back(std::move(done));
+        if (!m_thread.joinable())
+            m_thread = std::thread([this] { Run(); });
     }
     m_changed.notify_all();
 }

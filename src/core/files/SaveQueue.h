@@ -20,6 +20,8 @@ public:
     // reports for both), with how it went.
     using Done = std::function<void(SaveFailure)>;
 
+    // The thread starts with the first save: a thread started with the queue, at the program's
+    // start, slowed the making of the form's window under Wine by about 5 ms.
     SaveQueue();
     // Waits for every save asked for, then ends the thread.
     ~SaveQueue();
