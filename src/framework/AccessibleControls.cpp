@@ -1,6 +1,5 @@
 #include "framework/AccessibleControls.h"
 
-#include "framework/Dialog.h"
 #include "framework/LateLibrary.h"
 
 #include <windows.h>
@@ -8,7 +7,6 @@
 #include <commctrl.h>
 #include <oleacc.h>
 
-#include <cwchar>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -26,24 +24,27 @@ bool IsSelf(const VARIANT& child)
     return child.vt == VT_I4 && child.lVal == CHILDID_SELF;
 }
 
-bool IsClass(const std::wstring& kind, const wchar_t* name)
+std::wstring ClassOf(HWND control)
 {
-    return _wcsicmp(kind.c_str(), name) == 0;
+    wchar_t name[64] = {};
+    ::GetClassNameW(control, name, static_cast<int>(std::size(name)));
+    return name;
 }
 
-// The role a reader should hear for a control of the window class and style; 0 for a control
+// The role a reader should hear for the control, by its window class and style; 0 for a control
 // this file does not describe (labels, pictures, frames, and kinds of button no dialog has).
-long RoleOf(const std::wstring& kind, DWORD style)
+long RoleOfKind(HWND control)
 {
-    if (IsClass(kind, L"Edit"))
+    const std::wstring kind = ClassOf(control);
+    if (kind == L"Edit")
         return ROLE_SYSTEM_TEXT;
-    if (IsClass(kind, WC_LISTVIEWW))
+    if (kind == WC_LISTVIEWW)
         return ROLE_SYSTEM_LIST;
-    if (IsClass(kind, DATETIMEPICK_CLASSW))
+    if (kind == DATETIMEPICK_CLASSW)
         return ROLE_SYSTEM_DROPLIST;
-    if (!IsClass(kind, L"Button"))
+    if (kind != L"Button")
         return 0;
-    switch (style & BS_TYPEMASK)
+    switch (::GetWindowLongW(control, GWL_STYLE) & BS_TYPEMASK)
     {
     case BS_PUSHBUTTON:
     case BS_DEFPUSHBUTTON:
@@ -54,22 +55,6 @@ long RoleOf(const std::wstring& kind, DWORD style)
     default:
         return 0;
     }
-}
-
-// The role of the control's kind, by its window's class and style.
-long RoleOfKind(HWND control)
-{
-    wchar_t name[64] = {};
-    ::GetClassNameW(control, name, static_cast<int>(std::size(name)));
-    return RoleOf(name, static_cast<DWORD>(::GetWindowLongW(control, GWL_STYLE)));
-}
-
-// Whether the control is one of the system's buttons, boxes and labels, which never hold windows
-// of their own; others (a list's heading, a date picker's check box under Wine) may.
-bool HoldsNoWindows(const TemplateControl& control)
-{
-    return IsClass(control.className, L"Button") || IsClass(control.className, L"Edit") ||
-           IsClass(control.className, L"Static");
 }
 
 // The standard object of a control, answering with the control's name, the role of its kind and
@@ -308,22 +293,6 @@ LRESULT CALLBACK DescribedControlProc(HWND control, UINT message, WPARAM wParam,
     return ::CallWindowProcW(previous, control, message, wParam, lParam);
 }
 
-// Describes the control of the dialog: its window procedure replaced by a Unicode one, as the
-// system's subclassing does, since an ANSI procedure on top of a box would turn every text given
-// it in the W functions into the code page's.
-void Describe(HWND dialog, HWND control, int id)
-{
-    if (!control || t_described.count(control))
-        return;
-    DescribedControl& described = t_described[control];
-    described.dialog = dialog;
-    described.id = id;
-    described.previous = reinterpret_cast<WNDPROC>(::SetWindowLongPtrW(
-        control, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(DescribedControlProc)));
-    if (!described.previous)
-        t_described.erase(control);
-}
-
 // Adds the control to the list of controls that `list` points to.
 BOOL CALLBACK ListControl(HWND control, LPARAM list)
 {
@@ -331,51 +300,26 @@ BOOL CALLBACK ListControl(HWND control, LPARAM list)
     return TRUE;
 }
 
-// Describes every window of a described kind inside `parent`, at any depth, as a control of the
-// dialog. Listing the windows asks the window server once for each.
-void DescribeWindowsInside(HWND dialog, HWND parent)
-{
-    std::vector<HWND> windows;
-    ::EnumChildWindows(parent, ListControl, reinterpret_cast<LPARAM>(&windows));
-    for (const HWND window : windows)
-        if (RoleOfKind(window) != 0)
-            Describe(dialog, window, ::GetDlgCtrlID(window));
-}
-
-// Whether the dialog's window of each control described, or looked into, is found by its
-// identifier: no other control of the template has it.
-bool FoundByIdentifier(const std::vector<TemplateControl>& controls)
-{
-    std::unordered_map<int, int> uses;
-    for (const TemplateControl& control : controls)
-        ++uses[control.id];
-    for (const TemplateControl& control : controls)
-        if ((RoleOf(control.className, control.style) != 0 || !HoldsNoWindows(control)) &&
-            uses[control.id] > 1)
-            return false;
-    return true;
-}
-
 } // namespace
 
-void DescribeControlsToScreenReaders(CDialog& dialog)
+void DescribeControlsToScreenReaders(HWND dialog)
 {
-    // The template says which controls are described and which may hold windows of their own;
-    // the dialog hands over the windows it holds or asks for each once. A template whose
-    // identifiers do not tell those controls apart leaves the dialog's windows to be listed.
-    const HWND window = dialog.m_hWnd;
-    const std::optional<std::vector<TemplateControl>> controls = dialog.TemplateControls();
-    if (!controls || !FoundByIdentifier(*controls))
+    // Every control of the dialog, then the window procedure of each described one replaced by a
+    // Unicode one, as the system's subclassing does: an ANSI procedure on top of a box would
+    // turn every text given it in the W functions into the code page's.
+    std::vector<HWND> controls;
+    ::EnumChildWindows(dialog, ListControl, reinterpret_cast<LPARAM>(&controls));
+    for (const HWND control : controls)
     {
-        DescribeWindowsInside(window, window);
-        return;
-    }
-    for (const TemplateControl& control : *controls)
-    {
-        if (RoleOf(control.className, control.style) != 0)
-            Describe(window, dialog.DialogItem(control.id), control.id);
-        if (!HoldsNoWindows(control))
-            DescribeWindowsInside(window, dialog.DialogItem(control.id));
+        if (RoleOfKind(control) == 0 || t_described.count(control))
+            continue;
+        DescribedControl& described = t_described[control];
+        described.dialog = dialog;
+        described.id = ::GetDlgCtrlID(control);
+        described.previous = reinterpret_cast<WNDPROC>(::SetWindowLongPtrW(
+            control, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(DescribedControlProc)));
+        if (!described.previous)
+            t_described.erase(control);
     }
 }
 

@@ -12,15 +12,11 @@
 
 #include <string>
 
-class CDialog;
-
-// Describes every box, button, check box, list and date picker of the dialog, and any such window
-// inside another control, each by the name the system gives it until one is set. Dialogs call it
-// once their controls exist. The controls are found from the dialog's template and the windows
-// the dialog holds, without listing the dialog's windows, which under Wine costs a round trip to
-// the window server for each one. The accessibility library is loaded only when a reader first
-// asks, so a program that no reader looks at never loads it.
-void DescribeControlsToScreenReaders(CDialog& dialog);
+// Describes every box, button, check box, list and date picker of the dialog, each by the name
+// the system gives it until one is set. Dialogs call it once their controls exist. The
+// accessibility library is loaded only when a reader first asks, so a program that no reader
+// looks at never loads it.
+void DescribeControlsToScreenReaders(HWND dialog);
 
 // From now until the control is destroyed, a screen reader asking the control `id` of the
 // described dialog for its name hears `name`. A control the dialog does not have is left alone.

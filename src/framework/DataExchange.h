@@ -3,13 +3,12 @@
 
 #include <windows.h>
 
-class CDialog;
 class CWnd;
 
 struct CDataExchange
 {
     BOOL m_bSaveAndValidate; // TRUE: controls to members; FALSE: members to controls
-    CDialog* m_pDlgWnd;
+    CWnd* m_pDlgWnd;
 };
 
 // Attaches the member control to the dialog's control `id`. An object whose class has a message

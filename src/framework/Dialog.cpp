@@ -97,19 +97,6 @@ INT_PTR CALLBACK CDialog::DialogProc(HWND hWnd, UINT message, WPARAM wParam, LPA
     return dialog->Dispatch(initDialog, message, wParam, lParam);
 }
 
-HWND CDialog::DialogItem(int id)
-{
-    HWND& held = m_items[id];
-    if (!held || ::GetParent(held) != m_hWnd || ::GetDlgCtrlID(held) != id)
-        held = ::GetDlgItem(m_hWnd, id);
-    return held;
-}
-
-std::optional<std::vector<TemplateControl>> CDialog::TemplateControls() const
-{
-    return ReadTemplateControls(::GetModuleHandleA(nullptr), m_nIDTemplate);
-}
-
 BOOL CDialog::UpdateData(BOOL saveAndValidate)
 {
     CDataExchange exchange{saveAndValidate, this};
@@ -119,7 +106,7 @@ BOOL CDialog::UpdateData(BOOL saveAndValidate)
 
 BOOL CDialog::OnInitDialog()
 {
-    DescribeControlsToScreenReaders(*this);
+    DescribeControlsToScreenReaders(m_hWnd);
     CenterWindow();
     UpdateData(FALSE);
     return TRUE;

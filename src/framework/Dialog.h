@@ -3,12 +3,7 @@
 #pragma once
 
 #include "framework/DataExchange.h"
-#include "framework/DialogTemplate.h"
 #include "framework/Wnd.h"
-
-#include <optional>
-#include <unordered_map>
-#include <vector>
 
 class CDialog : public CWnd
 {
@@ -32,14 +27,6 @@ public:
     // members' values into the controls.
     BOOL UpdateData(BOOL saveAndValidate = TRUE);
     void EndDialog(int result) { ::EndDialog(m_hWnd, result); }
-
-    // The window of the dialog's control `id`, or null. The window system is asked once per
-    // control and window of the dialog, as under Wine each asking is a round trip to the window
-    // server; a window held is checked by questions about the program's own windows, which are
-    // answered without one.
-    HWND DialogItem(int id);
-    // The controls the dialog's template makes, as the template gives them.
-    std::optional<std::vector<TemplateControl>> TemplateControls() const;
 
 protected:
     // Runs once the dialog's window and controls exist; the base centres the dialog over its
@@ -65,5 +52,4 @@ private:
     UINT m_nIDTemplate;
     CWnd* m_pParentWnd;
     HACCEL m_hAccelerators = nullptr;
-    std::unordered_map<int, HWND> m_items; // the controls' windows asked for, by identifier
 };

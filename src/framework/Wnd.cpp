@@ -1,7 +1,5 @@
 #include "framework/Wnd.h"
 
-#include "framework/Dialog.h"
-
 #include <unordered_map>
 
 namespace
@@ -45,9 +43,9 @@ const MessageMap* CWnd::GetMessageMap() const
     return GetThisMessageMap();
 }
 
-BOOL CWnd::SubclassDlgItem(UINT id, CDialog* dialog)
+BOOL CWnd::SubclassDlgItem(UINT id, CWnd* parent)
 {
-    HWND control = dialog->DialogItem(static_cast<int>(id));
+    HWND control = ::GetDlgItem(parent->m_hWnd, static_cast<int>(id));
     return control ? SubclassWindow(control) : FALSE;
 }
 

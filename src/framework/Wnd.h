@@ -11,8 +11,6 @@
 
 #include <windows.h>
 
-class CDialog;
-
 class CWnd
 {
 public:
@@ -29,7 +27,7 @@ public:
 
     // Attaches the object to the dialog's control `id` by subclassing it; FALSE when the dialog
     // has no such control or the object is attached already.
-    BOOL SubclassDlgItem(UINT id, CDialog* dialog);
+    BOOL SubclassDlgItem(UINT id, CWnd* parent);
     // The window object attached to this window by subclassing, if any.
     static CWnd* FromAttached(HWND hWnd);
     // Whether the class declares a message map of its own, and so needs its window's messages;
