@@ -15,13 +15,6 @@ bool HoldsAmounts(const std::optional<std::string>& file)
     return file && file->find_first_not_of(" \t\r\n") != std::string::npos;
 }
 
-std::optional<FilePath> FileIn(const std::optional<FilePath>& folder, const char* name)
-{
-    if (!folder)
-        return std::nullopt;
-    return *folder / name;
-}
-
 ClosingNotice SaveFailedNotice(const std::optional<FilePath>& file, const std::string& name,
                                SaveFailure failure)
 {
@@ -136,7 +129,7 @@ void OpenClosing::SaveAsTyped(const std::string& formFile, const WorkingSchedule
     if (formFile != m_savedFormFile)
     {
         m_savedFormFile = formFile;
-        m_saves.Save(FileIn(m_folder, kFormFileName), formFile);
+        m_saves.Save(FormFilePath(m_folder), formFile);
     }
     if (!m_file || m_fileSavesHeld)
         return;
@@ -193,7 +186,7 @@ ClosingNotice OpenClosing::SaveEnded()
 
 SaveFailure OpenClosing::SaveFormFile(const std::string& formFile)
 {
-    return SaveFileSafely(FileIn(m_folder, kFormFileName), formFile);
+    return SaveFileSafely(FormFilePath(m_folder), formFile);
 }
 
 bool OpenClosing::HoldsUnsavedFigures(const std::string& formFile)
@@ -298,7 +291,7 @@ ClosingStep OpenClosing::Open(const FilePath& file, const std::string& formFile)
 
 WorkingFileFailure OpenClosing::SaveFolderFiles(const ClosingContents& closing)
 {
-    const std::optional<FilePath> formFile = FileIn(m_folder, kFormFileName);
+    const std::optional<FilePath> formFile = FormFilePath(m_folder);
     if (const SaveFailure failure = SaveFileSafely(formFile, closing.formFile.value_or(""));
         failure != SaveFailure::None)
         return {failure, kFormFileName, formFile};

@@ -96,6 +96,11 @@ struct WorkingFile
 
 } // namespace
 
+std::optional<FilePath> FormFilePath(const std::optional<FilePath>& folder)
+{
+    return FileIn(folder, kFormFileName);
+}
+
 std::optional<FilePath> DetailsFilePath(const std::optional<FilePath>& folder)
 {
     return FileIn(folder, kDetailsFileName);

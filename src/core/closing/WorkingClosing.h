@@ -11,7 +11,8 @@
 #include <optional>
 #include <string>
 
-// The working folder's details file and whole-cent file; none without a folder.
+// The working folder's form file, details file and whole-cent file; none without a folder.
+std::optional<FilePath> FormFilePath(const std::optional<FilePath>& folder);
 std::optional<FilePath> DetailsFilePath(const std::optional<FilePath>& folder);
 std::optional<FilePath> WholeCentFilePath(const std::optional<FilePath>& folder);
 
