@@ -3,6 +3,7 @@
 // shows them and the closing file holds them.
 #pragma once
 
+#include <array>
 #include <string>
 
 struct ClosingDetails
@@ -18,12 +19,28 @@ struct ClosingDetails
     // The monthly principal and interest as typed; read as every amount of the form is read.
     std::string principalAndInterest;
 
+    // What follows starts empty where the details are given in braces, the loan's six first.
+    // The names typed for lines 1007 and 1008 ("Sewer assessment"); a line left unnamed stays
+    // "Other".
+    std::array<std::string, 2> otherItemNames{};
+    // Mortgage insurance paid with each monthly payment but not through escrow, as typed; read as
+    // every amount of the form is read.
+    std::string mortgageInsuranceOutsideEscrow{};
+    // The property costs not escrowed over the first year, as typed and read as an amount, and
+    // what they are ("Homeowner's Association Dues").
+    std::string nonEscrowedCosts{};
+    std::string nonEscrowedCostNames{};
+
     bool operator==(const ClosingDetails& other) const
     {
         return loanNumber == other.loanNumber && borrowers == other.borrowers &&
                propertyAddress == other.propertyAddress && lender == other.lender &&
                closingDate == other.closingDate &&
-               principalAndInterest == other.principalAndInterest;
+               principalAndInterest == other.principalAndInterest &&
+               otherItemNames == other.otherItemNames &&
+               mortgageInsuranceOutsideEscrow == other.mortgageInsuranceOutsideEscrow &&
+               nonEscrowedCosts == other.nonEscrowedCosts &&
+               nonEscrowedCostNames == other.nonEscrowedCostNames;
     }
     bool operator!=(const ClosingDetails& other) const { return !(*this == other); }
 

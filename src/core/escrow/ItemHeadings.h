@@ -18,6 +18,14 @@ constexpr std::array<const char*, kEscrowItems> kItemHeadings{
     "Other",
 };
 
+// The names of the eight items as one closing shows them, item 1 first: the headings, with lines
+// 1007 and 1008 under the names typed for them.
+using ItemNames = std::array<std::string, kEscrowItems>;
+
+// The headings, with lines 1007 and 1008 named by `otherNames` where a name is given: spaces and
+// control characters at its ends left off, a name of nothing else leaving the line "Other".
+ItemNames NamedItems(const std::array<std::string, 2>& otherNames);
+
 // Item N's line as the form labels it: its settlement line number 1000 + N, a point, two spaces
 // and its heading ("1004.  County property taxes").
 inline std::string ItemLineHeading(int item)
