@@ -346,3 +346,15 @@ std::string TwoDecimalText(double amount)
     text.append(hundredths, hundredths.size() - 2, 2);
     return text;
 }
+
+std::string MonthsText(double months)
+{
+    std::string text = TwoDecimalText(months);
+    if (text.find('.') != std::string::npos)
+    {
+        text.erase(text.find_last_not_of('0') + 1);
+        if (text.back() == '.')
+            text.pop_back();
+    }
+    return text;
+}

@@ -36,3 +36,7 @@ double ParseDecimal(const std::string& text);
 // Reads a whole number at the start of the text: leading white space, an optional sign, decimal
 // digits; 0 when there are none. A value beyond the range of an int is held at that range.
 int ParseWholeNumber(const std::string& text);
+
+// A number of months as a reserve line shows it: to two decimals, without trailing zeros ("7",
+// "2.5").
+std::string MonthsText(double months);

@@ -56,19 +56,6 @@ std::string MonthLabel(int firstMonthIndex, int monthsOn, const std::optional<in
     return label;
 }
 
-// A number of months as the reserve line shows it: to two decimals, without trailing zeros.
-std::string MonthsText(double months)
-{
-    std::string text = TwoDecimalText(months);
-    if (text.find('.') != std::string::npos)
-    {
-        text.erase(text.find_last_not_of('0') + 1);
-        if (text.back() == '.')
-            text.pop_back();
-    }
-    return text;
-}
-
 bool IsZero(const Money& money)
 {
     return money.cents == 0;

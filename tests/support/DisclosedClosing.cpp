@@ -1,0 +1,46 @@
+#include "DisclosedClosing.h"
+
+namespace DisclosedClosing
+{
+
+ItemSchedules Schedules()
+{
+    ItemSchedules schedules{};
+    schedules[kHazard][9] = 1440;
+    schedules[kMortgageInsurance].fill(65);
+    schedules[kCounty][2] = 1200;
+    schedules[kCounty][8] = 1200;
+    schedules[kFlood][6] = 600;
+    schedules[kSewer][10] = 900;
+    return schedules;
+}
+
+EscrowInputs Inputs()
+{
+    EscrowInputs inputs;
+    inputs.firstPaymentMonth = "6";
+    inputs.twoMonths = true;
+    inputs.wholeCentPayment = true;
+    const std::pair<int, const char*> reserves[] = {
+        {kHazard, "7"}, {kMortgageInsurance, "2"}, {kCounty, "6"}, {kFlood, "3"}, {kSewer, "3"}};
+    const char* const deposits[] = {"120.00", "65.00", "200.00", "50.00", "75.00"};
+    for (std::size_t n = 0; n < std::size(reserves); ++n)
+    {
+        inputs.reserveMonths[reserves[n].first] = reserves[n].second;
+        inputs.monthlyDeposits[reserves[n].first] = deposits[n];
+    }
+    return inputs;
+}
+
+ClosingDetails Details()
+{
+    ClosingDetails details;
+    details.loanNumber = "LN-2026-0612";
+    details.principalAndInterest = "1,182.10";
+    details.otherItemNames = {"Sewer assessment", ""};
+    details.nonEscrowedCosts = "600.00";
+    details.nonEscrowedCostNames = "Homeowner's Association Dues";
+    return details;
+}
+
+} // namespace DisclosedClosing
