@@ -1,6 +1,7 @@
 #include "core/disclosure/DisclosureFigures.h"
 
 #include "core/money/NumberFormat.h"
+#include "core/statement/PrintableText.h"
 
 #include <cmath>
 
@@ -79,8 +80,15 @@ std::string CostName(int item, const ItemNames& names)
     }
 }
 
-void AddName(std::string& list, const std::string& name)
+// Adds the name to the list of names separated by ", ", unless the list has it; the name shows on
+// one line, as every typed text the disclosure shows.
+void AddName(std::string& list, const std::string& typed)
 {
+    const std::string line = PrintableText(typed);
+    const std::size_t first = line.find_first_not_of(' ');
+    const std::string name = first == std::string::npos
+                                 ? ""
+                                 : line.substr(first, line.find_last_not_of(' ') - first + 1);
     if (name.empty() || (", " + list + ", ").find(", " + name + ", ") != std::string::npos)
         return;
     if (!list.empty())
@@ -152,7 +160,7 @@ SectionG BuildSectionG(const EscrowStatement& statement, const EscrowInputs& inp
     add("Property Taxes", propertyTaxes);
     for (int item = kCityTaxes; item < kEscrowItems; ++item)
         if (item != propertyTaxes && collected[item])
-            add(item < kFirstOther ? kItemLabels[item] : names[item], item);
+            add(item < kFirstOther ? kItemLabels[item] : PrintableText(names[item]), item);
     return section;
 }
 
@@ -256,7 +264,7 @@ void WarnOfItemsWithoutReserves(std::vector<std::string>& warnings,
     const std::array<std::optional<Money>, kEscrowItems> collected = Collected(statement);
     for (int item = 0; item < kEscrowItems; ++item)
         if (IsEscrowed(schedules[item]) && !collected[item])
-            warnings.push_back(names[item] +
+            warnings.push_back(PrintableText(names[item]) +
                                " has disbursements in the year but collects no reserves at "
                                "closing.");
 }

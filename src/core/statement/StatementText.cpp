@@ -1,22 +1,7 @@
 #include "core/statement/StatementText.h"
 
 #include "core/statement/StatementCells.h"
-
-namespace
-{
-
-template <typename Cells> std::string Line(const Cells& cells)
-{
-    std::size_t count = cells.size();
-    while (count > 0 && cells[count - 1].empty())
-        --count;
-    std::string line;
-    for (std::size_t i = 0; i < count; ++i)
-        line += (i == 0 ? "" : "\t") + cells[i];
-    return line + "\r\n";
-}
-
-} // namespace
+#include "core/statement/TabbedLine.h"
 
 std::string StatementText(const EscrowStatement& statement)
 {
@@ -27,18 +12,18 @@ std::string StatementText(const EscrowStatement& statement)
     if (!statement.details.empty())
     {
         for (const LabelledCells& cells : DetailCells(statement))
-            text += Line(cells);
+            text += TabbedLine(cells);
         text += "\r\n";
     }
     if (!statement.paymentSentence.empty())
         text += statement.paymentSentence + "\r\n\r\n";
     for (const LabelledCells& cells : HeadingCells(statement))
-        text += Line(cells);
-    text += "\r\n" + Line(RunningBalanceHeadings());
+        text += TabbedLine(cells);
+    text += "\r\n" + TabbedLine(RunningBalanceHeadings());
     for (const StatementRow& row : statement.rows)
-        text += Line(RunningBalanceRowCells(row));
+        text += TabbedLine(RunningBalanceRowCells(row));
     text += "\r\n" + std::string(kInitialPaymentTitle) + "\r\n";
     for (const LabelledCells& cells : InitialPaymentCells(statement))
-        text += Line(cells);
+        text += TabbedLine(cells);
     return text;
 }
