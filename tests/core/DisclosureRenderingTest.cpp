@@ -13,13 +13,6 @@ namespace
 
 using namespace DisclosedClosing;
 
-DisclosureFigures Disclosed(const ClosingDetails& details, DisclosureKind kind)
-{
-    const EscrowStatement statement = BuildStatement(Schedules(), Inputs(), kYear);
-    return BuildDisclosureFigures(statement, Schedules(), Inputs(),
-                                  NamedItems(details.otherItemNames), details, kind);
-}
-
 std::size_t Count(const std::string& text, const std::string& part)
 {
     std::size_t count = 0;
@@ -32,7 +25,7 @@ std::size_t Count(const std::string& text, const std::string& part)
 TEST(DisclosureRendering, TheClosingDisclosuresTextReadsAsTheFormIsFilledIn)
 {
     EXPECT_EQ(
-        DisclosureText(Disclosed(Details(), DisclosureKind::ClosingDisclosure)),
+        DisclosureText(Figures(DisclosureKind::ClosingDisclosure)),
         "Closing Disclosure - escrow figures\r\n"
         "\r\n"
         "Page 1 - Projected Payments, Year 1\r\n"
@@ -71,7 +64,7 @@ TEST(DisclosureRendering, TheClosingDisclosuresTextReadsAsTheFormIsFilledIn)
 
 TEST(DisclosureRendering, TheLoanEstimatesTextShowsWholeDollarsWithoutAdjustmentOrPage4)
 {
-    const std::string text = DisclosureText(Disclosed(Details(), DisclosureKind::LoanEstimate));
+    const std::string text = DisclosureText(Figures(DisclosureKind::LoanEstimate));
     EXPECT_EQ(text.substr(0, text.find("\r\n")), "Loan Estimate - escrow figures");
     for (const char* line :
          {"Mortgage Insurance\t\t$65\r\n", "Estimated Total Monthly Payment\t\t$1,692\r\n",
@@ -85,7 +78,7 @@ TEST(DisclosureRendering, WarningsAndNotesStandInTheTextAndInTheHtml)
 {
     ClosingDetails details = Details();
     details.principalAndInterest.clear();
-    const DisclosureFigures figures = Disclosed(details, DisclosureKind::ClosingDisclosure);
+    const DisclosureFigures figures = Figures(DisclosureKind::ClosingDisclosure, details);
     ASSERT_FALSE(figures.page1Missing.empty());
     const std::string text = DisclosureText(figures);
     EXPECT_NE(text.find("Estimated Total Monthly Payment\r\n" /* no amount */), std::string::npos);
@@ -101,7 +94,7 @@ TEST(DisclosureRendering, TheHtmlEscapesTypedNamesAndAlignsEveryAmount)
     details.otherItemNames[0] = "<script>alert(1)</script> & \"Sewer\"";
     details.nonEscrowedCostNames = "Dues\tand\r\nfees";
     const std::string html =
-        DisclosureHtmlFragment(Disclosed(details, DisclosureKind::ClosingDisclosure));
+        DisclosureHtmlFragment(Figures(DisclosureKind::ClosingDisclosure, details));
     EXPECT_EQ(html.find("<script>"), std::string::npos);
     EXPECT_NE(html.find("&lt;script&gt;alert(1)&lt;/script&gt; &amp; &quot;Sewer&quot;"),
               std::string::npos);
@@ -113,7 +106,7 @@ TEST(DisclosureRendering, TheHtmlEscapesTypedNamesAndAlignsEveryAmount)
     EXPECT_EQ(Count(html, "text-align:right\">-$"), 1u);
 
     const std::string document =
-        DisclosureHtmlDocument(Disclosed(details, DisclosureKind::LoanEstimate));
+        DisclosureHtmlDocument(Figures(DisclosureKind::LoanEstimate, details));
     EXPECT_EQ(document.rfind("<!DOCTYPE html>", 0), 0u);
     EXPECT_NE(document.find("<title>Loan Estimate - escrow figures</title>"), std::string::npos);
     EXPECT_NE(document.find("size: letter"), std::string::npos);

@@ -43,4 +43,11 @@ ClosingDetails Details()
     return details;
 }
 
+DisclosureFigures Figures(DisclosureKind kind, const ClosingDetails& details)
+{
+    const EscrowStatement statement = BuildStatement(Schedules(), Inputs(), kYear);
+    return BuildDisclosureFigures(statement, Schedules(), Inputs(),
+                                  NamedItems(details.otherItemNames), details, kind);
+}
+
 } // namespace DisclosedClosing

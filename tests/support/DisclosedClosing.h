@@ -8,6 +8,7 @@
 #pragma once
 
 #include "core/closing/ClosingDetails.h"
+#include "core/disclosure/DisclosureFigures.h"
 #include "core/escrow/EscrowAnalysis.h"
 
 #include <string>
@@ -27,4 +28,7 @@ constexpr char kYear[] = "2026";
 ItemSchedules Schedules();
 EscrowInputs Inputs();
 ClosingDetails Details();
+
+// The disclosure's figures of the closing with these details.
+DisclosureFigures Figures(DisclosureKind kind, const ClosingDetails& details = Details());
 } // namespace DisclosedClosing

@@ -4,6 +4,7 @@
 #include "core/statement/BalanceChart.h"
 #include "core/statement/StatementCells.h"
 #include "dialogs/shared/SaveFailedDlg.h"
+#include "dialogs/shared/WarningColour.h"
 #include "dialogs/statement/StatementClipboard.h"
 #include "dialogs/statement/StatementFile.h"
 #include "dialogs/statement/StatementPrint.h"
@@ -41,9 +42,6 @@ constexpr int kMinimumHeight = 200;
 // The buttons of the bottom row, from the right.
 constexpr int kButtonsFromTheRight[] = {IDCANCEL, IDC_STATEMENT_PRINT, IDC_STATEMENT_SAVE,
                                         IDC_STATEMENT_COPY};
-
-// The warnings' colour: the dark red the HTML statement gives them.
-constexpr COLORREF kWarningColour = RGB(156, 0, 6);
 
 constexpr wchar_t kClipboardBusy[] =
     L"The statement could not be put on the clipboard: another program may be using it.\n\n"
