@@ -9,6 +9,7 @@
 
 #include "core/closing/ClosingDetails.h"
 #include "core/escrow/EscrowAnalysis.h"
+#include "core/files/WorkingFolder.h"
 
 #include <string>
 
@@ -27,4 +28,8 @@ constexpr char kYear[] = "2026";
 ItemSchedules Schedules();
 EscrowInputs Inputs();
 ClosingDetails Details();
+
+// Writes the closing into a working folder as the form keeps it: the form file, the schedule
+// files, the details and the whole-cent choice.
+void Write(const FilePath& folder);
 } // namespace DisclosedClosing
