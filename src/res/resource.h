@@ -123,3 +123,6 @@
 
 // The closing details dialog's controls.
 #include "ClosingDetailsRes.h"
+
+// The disclosure figures window's controls, and the form's command that opens it.
+#include "DisclosureRes.h"

@@ -29,37 +29,37 @@ TEST(DisclosureRendering, TheClosingDisclosuresTextReadsAsTheFormIsFilledIn)
         "Closing Disclosure - escrow figures\r\n"
         "\r\n"
         "Page 1 - Projected Payments, Year 1\r\n"
-        "Line\tAs disclosed\tAmount\r\n"
-        "Principal & Interest\t\t$1,182.10\r\n"
-        "Mortgage Insurance\t\t$65.00\r\n"
-        "Estimated Escrow\tAmount can increase over time\t$445.00\r\n"
-        "Estimated Total Monthly Payment\t\t$1,692.10\r\n"
-        "Estimated Taxes, Insurance & Assessments\ta month\t$495.00\r\n"
-        "[x] Property Taxes\tIn escrow? YES\r\n"
-        "[x] Homeowner's Insurance\tIn escrow? YES\r\n"
-        "[x] Other: Sewer assessment, Homeowner's Association Dues\tIn escrow? SOME\r\n"
+        "Line\tAmount\tAs disclosed\r\n"
+        "Principal & Interest\t$1,182.10\r\n"
+        "Mortgage Insurance\t$65.00\r\n"
+        "Estimated Escrow\t$445.00\tAmount can increase over time\r\n"
+        "Estimated Total Monthly Payment\t$1,692.10\r\n"
+        "Estimated Taxes, Insurance & Assessments\t$495.00\ta month\r\n"
+        "[x] Property Taxes\t\tIn escrow? YES\r\n"
+        "[x] Homeowner's Insurance\t\tIn escrow? YES\r\n"
+        "[x] Other: Sewer assessment, Homeowner's Association Dues\t\tIn escrow? SOME\r\n"
         "\r\n"
         "Page 2 - G. Initial Escrow Payment at Closing\r\n"
-        "Line\tAs disclosed\tAmount\r\n"
-        "01 Homeowner's Insurance\t$120.00 per month for 7 mo.\t$840.00\r\n"
-        "02 Mortgage Insurance\t$65.00 per month for 2 mo.\t$130.00\r\n"
-        "03 Property Taxes\t$200.00 per month for 6 mo.\t$1,200.00\r\n"
-        "04 Flood Insurance\t$50.00 per month for 3 mo.\t$150.00\r\n"
-        "05 Sewer assessment\t$75.00 per month for 3 mo.\t$225.00\r\n"
-        "06 Aggregate Adjustment\t\t-$55.00\r\n"
-        "Total\t\t$2,490.00\r\n"
+        "Line\tAmount\tAs disclosed\r\n"
+        "01 Homeowner's Insurance\t$840.00\t$120.00 per month for 7 mo.\r\n"
+        "02 Mortgage Insurance\t$130.00\t$65.00 per month for 2 mo.\r\n"
+        "03 Property Taxes\t$1,200.00\t$200.00 per month for 6 mo.\r\n"
+        "04 Flood Insurance\t$150.00\t$50.00 per month for 3 mo.\r\n"
+        "05 Sewer assessment\t$225.00\t$75.00 per month for 3 mo.\r\n"
+        "06 Aggregate Adjustment\t-$55.00\r\n"
+        "Total\t$2,490.00\r\n"
         "\r\n"
         "Page 4 - Escrow Account\r\n"
-        "Line\tAs disclosed\tAmount\r\n"
-        "Escrowed Property Costs over Year 1\tEstimated total amount over year 1 for your escrowed "
-        "property costs: Homeowner's Insurance, Mortgage Insurance, Property Taxes, Flood "
-        "Insurance, Sewer assessment\t$6,120.00\r\n"
-        "Non-Escrowed Property Costs over Year 1\tEstimated total amount over year 1 for your "
-        "non-escrowed property costs: Homeowner's Association Dues. You may have other property "
-        "costs.\t$600.00\r\n"
-        "Initial Escrow Payment\tA cushion for the escrow account you pay at closing. See Section "
-        "G on page 2.\t$2,490.00\r\n"
-        "Monthly Escrow Payment\tThe amount included in your total monthly payment.\t$510.00\r\n");
+        "Line\tAmount\tAs disclosed\r\n"
+        "Escrowed Property Costs over Year 1\t$6,120.00\tEstimated total amount over year 1 for "
+        "your escrowed property costs: Homeowner's Insurance, Mortgage Insurance, Property Taxes, "
+        "Flood Insurance, Sewer assessment\r\n"
+        "Non-Escrowed Property Costs over Year 1\t$600.00\tEstimated total amount over year 1 for "
+        "your non-escrowed property costs: Homeowner's Association Dues. You may have other "
+        "property costs.\r\n"
+        "Initial Escrow Payment\t$2,490.00\tA cushion for the escrow account you pay at closing. "
+        "See Section G on page 2.\r\n"
+        "Monthly Escrow Payment\t$510.00\tThe amount included in your total monthly payment.\r\n");
 }
 
 TEST(DisclosureRendering, TheLoanEstimatesTextShowsWholeDollarsWithoutAdjustmentOrPage4)
@@ -67,8 +67,8 @@ TEST(DisclosureRendering, TheLoanEstimatesTextShowsWholeDollarsWithoutAdjustment
     const std::string text = DisclosureText(Figures(DisclosureKind::LoanEstimate));
     EXPECT_EQ(text.substr(0, text.find("\r\n")), "Loan Estimate - escrow figures");
     for (const char* line :
-         {"Mortgage Insurance\t\t$65\r\n", "Estimated Total Monthly Payment\t\t$1,692\r\n",
-          "01 Homeowner's Insurance\t$120.00 per month for 7 mo.\t$840\r\n", "Total\t\t$2,545\r\n"})
+         {"Mortgage Insurance\t$65\r\n", "Estimated Total Monthly Payment\t$1,692\r\n",
+          "01 Homeowner's Insurance\t$840\t$120.00 per month for 7 mo.\r\n", "Total\t$2,545\r\n"})
         EXPECT_NE(text.find(line), std::string::npos) << line;
     EXPECT_EQ(text.find("Aggregate Adjustment"), std::string::npos);
     EXPECT_EQ(text.find("Page 4"), std::string::npos);
@@ -81,7 +81,8 @@ TEST(DisclosureRendering, WarningsAndNotesStandInTheTextAndInTheHtml)
     const DisclosureFigures figures = Figures(DisclosureKind::ClosingDisclosure, details);
     ASSERT_FALSE(figures.page1Missing.empty());
     const std::string text = DisclosureText(figures);
-    EXPECT_NE(text.find("Estimated Total Monthly Payment\r\n" /* no amount */), std::string::npos);
+    EXPECT_NE(text.find("\r\nEstimated Total Monthly Payment\r\n"), std::string::npos)
+        << "no amount";
     EXPECT_NE(text.find(figures.page1Missing + "\r\n"), std::string::npos);
     EXPECT_NE(DisclosureHtmlFragment(figures).find(HtmlEscaped(figures.page1Missing)),
               std::string::npos);

@@ -1,5 +1,9 @@
 #include "DisclosedClosing.h"
 
+#include "core/closing/WorkingClosing.h"
+#include "core/money/NumberFormat.h"
+#include "TempFolder.h"
+
 namespace DisclosedClosing
 {
 
@@ -48,6 +52,24 @@ DisclosureFigures Figures(DisclosureKind kind, const ClosingDetails& details)
     const EscrowStatement statement = BuildStatement(Schedules(), Inputs(), kYear);
     return BuildDisclosureFigures(statement, Schedules(), Inputs(),
                                   NamedItems(details.otherItemNames), details, kind);
+}
+
+void Write(const FilePath& folder)
+{
+    const ItemSchedules schedules = Schedules();
+    const EscrowInputs inputs = Inputs();
+    std::string form;
+    for (int item = 0; item < kEscrowItems; ++item)
+    {
+        form += inputs.reserveMonths[item] + "\r\n" + inputs.monthlyDeposits[item] + "\r\n";
+        std::string schedule;
+        for (double bill : schedules[item])
+            schedule += (bill == 0 ? "" : TwoDecimalText(bill)) + "\r\n";
+        WriteBytes(folder / ("part" + std::to_string(item + 1) + ".txt"), schedule);
+    }
+    WriteBytes(folder / "main.txt", form + "06\r\n" + kYear + "\r\n1\r\n\r\n");
+    WriteDetailsFile(folder, Details());
+    WriteWholeCentFile(folder, inputs.wholeCentPayment);
 }
 
 } // namespace DisclosedClosing

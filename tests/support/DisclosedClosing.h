@@ -10,6 +10,7 @@
 #include "core/closing/ClosingDetails.h"
 #include "core/disclosure/DisclosureFigures.h"
 #include "core/escrow/EscrowAnalysis.h"
+#include "core/files/WorkingFolder.h"
 
 #include <string>
 
@@ -31,4 +32,8 @@ ClosingDetails Details();
 
 // The disclosure's figures of the closing with these details.
 DisclosureFigures Figures(DisclosureKind kind, const ClosingDetails& details = Details());
+
+// Writes the closing into a working folder as the form keeps it: the form file, the schedule
+// files, the details and the whole-cent choice.
+void Write(const FilePath& folder);
 } // namespace DisclosedClosing

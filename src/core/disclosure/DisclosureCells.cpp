@@ -1,7 +1,15 @@
 #include "core/disclosure/DisclosureCells.h"
 
+#include <utility>
+
 namespace
 {
+
+// A row of its label, what the disclosure says beside it, and its amount, in the columns' order.
+DisclosureRow Row(std::string label, std::string says, std::string amount)
+{
+    return {std::move(label), std::move(amount), std::move(says)};
+}
 
 bool IsLoanEstimate(const DisclosureFigures& figures)
 {
@@ -24,9 +32,9 @@ DisclosureRow IncludesRow(const EstimateIncludes& includes)
 {
     const std::string label = std::string(includes.included ? "[x] " : "[ ] ") + includes.label +
                               (includes.names.empty() ? "" : ": " + includes.names);
-    return {label,
-            includes.included ? std::string("In escrow? ") + InEscrowText(includes.inEscrow) : "",
-            ""};
+    return Row(
+        label,
+        includes.included ? std::string("In escrow? ") + InEscrowText(includes.inEscrow) : "", "");
 }
 
 DisclosureBlock Page1(const DisclosureFigures& figures)
@@ -34,13 +42,13 @@ DisclosureBlock Page1(const DisclosureFigures& figures)
     const ProjectedPayments& page = figures.page1;
     DisclosureBlock block{"Page 1 - Projected Payments, Year 1", {}, {}};
     block.rows = {
-        {"Principal & Interest", "", CentsText(page.principalAndInterest)},
-        {"Mortgage Insurance", "", FigureText(figures, page.mortgageInsurance)},
-        {"Estimated Escrow", "Amount can increase over time",
-         FigureText(figures, page.estimatedEscrow)},
-        {"Estimated Total Monthly Payment", "", FigureText(figures, page.totalMonthlyPayment)},
-        {"Estimated Taxes, Insurance & Assessments", "a month",
-         FigureText(figures, page.taxesInsuranceAndAssessments)},
+        Row("Principal & Interest", "", CentsText(page.principalAndInterest)),
+        Row("Mortgage Insurance", "", FigureText(figures, page.mortgageInsurance)),
+        Row("Estimated Escrow", "Amount can increase over time",
+            FigureText(figures, page.estimatedEscrow)),
+        Row("Estimated Total Monthly Payment", "", FigureText(figures, page.totalMonthlyPayment)),
+        Row("Estimated Taxes, Insurance & Assessments", "a month",
+            FigureText(figures, page.taxesInsuranceAndAssessments)),
     };
     for (const EstimateIncludes& includes : page.includes)
         block.rows.push_back(IncludesRow(includes));
@@ -54,8 +62,8 @@ DisclosureBlock SectionG(const DisclosureFigures& figures)
     DisclosureBlock block{"Page 2 - G. Initial Escrow Payment at Closing", {}, {}};
     for (const SectionGLine& line : figures.sectionG)
         block.rows.push_back(
-            {line.number + " " + line.label, line.terms, FigureText(figures, line.amount)});
-    block.rows.push_back({"Total", "", FigureText(figures, figures.sectionGTotal)});
+            Row(line.number + " " + line.label, line.terms, FigureText(figures, line.amount)));
+    block.rows.push_back(Row("Total", "", FigureText(figures, figures.sectionGTotal)));
     if (!figures.sectionGBorrowedLines.empty())
         block.notes.push_back(figures.sectionGBorrowedLines);
     return block;
@@ -65,21 +73,21 @@ DisclosureBlock Page4(const EscrowAccount& page)
 {
     DisclosureBlock block{"Page 4 - Escrow Account", {}, {}};
     block.rows = {
-        {"Escrowed Property Costs over Year 1",
-         "Estimated total amount over year 1 for your escrowed property costs: " +
-             page.escrowedCosts,
-         DisclosureAmountText(page.escrowedCostsOverYear1, false)},
-        {"Non-Escrowed Property Costs over Year 1",
-         page.nonEscrowedCostsOverYear1
-             ? "Estimated total amount over year 1 for your non-escrowed property costs: " +
-                   page.nonEscrowedCosts + ". You may have other property costs."
-             : "",
-         CentsText(page.nonEscrowedCostsOverYear1)},
-        {"Initial Escrow Payment",
-         "A cushion for the escrow account you pay at closing. See Section G on page 2.",
-         DisclosureAmountText(page.initialEscrowPayment, false)},
-        {"Monthly Escrow Payment", "The amount included in your total monthly payment.",
-         DisclosureAmountText(page.monthlyEscrowPayment, false)},
+        Row("Escrowed Property Costs over Year 1",
+            "Estimated total amount over year 1 for your escrowed property costs: " +
+                page.escrowedCosts,
+            DisclosureAmountText(page.escrowedCostsOverYear1, false)),
+        Row("Non-Escrowed Property Costs over Year 1",
+            page.nonEscrowedCostsOverYear1
+                ? "Estimated total amount over year 1 for your non-escrowed property costs: " +
+                      page.nonEscrowedCosts + ". You may have other property costs."
+                : "",
+            CentsText(page.nonEscrowedCostsOverYear1)),
+        Row("Initial Escrow Payment",
+            "A cushion for the escrow account you pay at closing. See Section G on page 2.",
+            DisclosureAmountText(page.initialEscrowPayment, false)),
+        Row("Monthly Escrow Payment", "The amount included in your total monthly payment.",
+            DisclosureAmountText(page.monthlyEscrowPayment, false)),
     };
     return block;
 }
@@ -94,7 +102,7 @@ std::string DisclosureTitle(DisclosureKind kind)
 
 DisclosureRow DisclosureHeadings()
 {
-    return {"Line", "As disclosed", "Amount"};
+    return Row("Line", "As disclosed", "Amount");
 }
 
 std::vector<DisclosureBlock> DisclosureBlocks(const DisclosureFigures& figures)

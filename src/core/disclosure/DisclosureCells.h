@@ -9,11 +9,12 @@
 #include <string>
 #include <vector>
 
-// A row of a block: its label ("01 Homeowner's Insurance"), what the disclosure says beside it
-// ("$120.00 per month for 7 mo.", "In escrow? YES"), and its amount ("$840.00"), each possibly
-// empty. The amount is the cell a rendering aligns right.
+// A row of a block: its label ("01 Homeowner's Insurance"), its amount ("$840.00"), and what the
+// disclosure says beside it ("$120.00 per month for 7 mo.", "In escrow? YES"), each possibly
+// empty. The amount, next to its label so that a long text never hides it, is the cell a
+// rendering aligns right.
 using DisclosureRow = std::array<std::string, 3>;
-constexpr DisclosureRow::size_type kDisclosureAmountColumn = 2;
+constexpr DisclosureRow::size_type kDisclosureAmountColumn = 1;
 
 // The figures of one place of the disclosure, titled by the page they go on.
 struct DisclosureBlock

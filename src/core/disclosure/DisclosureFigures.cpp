@@ -302,6 +302,7 @@ DisclosureFigures BuildDisclosureFigures(const EscrowStatement& statement,
 {
     DisclosureFigures figures;
     figures.kind = kind;
+    figures.loanNumber = statement.loanNumber;
     figures.warnings = statement.warnings;
     figures.page1 = BuildPage1(statement, schedules, names, details, kind);
     if (!figures.page1.principalAndInterest)

@@ -98,6 +98,8 @@ struct EscrowAccount
 struct DisclosureFigures
 {
     DisclosureKind kind = DisclosureKind::ClosingDisclosure;
+    // The loan number as the statement shows it, which also names the saved file; empty when none.
+    std::string loanNumber;
 
     // The statement's warnings, then those of the disclosure, one sentence each.
     std::vector<std::string> warnings;

@@ -3,6 +3,7 @@
 #include "dialogs/form/TallyvaneDlg.h"
 
 #include "core/closing/ClosingDate.h"
+#include "core/disclosure/DisclosureFigures.h"
 #include "core/escrow/ReserveMonths.h"
 #include "core/escrow/Schedules.h"
 #include "core/files/SaveFailureMessage.h"
@@ -15,6 +16,7 @@
 #include "dialogs/closing/ClosingFileDialogs.h"
 #include "dialogs/closing/ClosingNotices.h"
 #include "dialogs/closing/SaveQuestionDlg.h"
+#include "dialogs/disclosure/DisclosureDlg.h"
 #include "dialogs/form/ClosingLockSystem.h"
 #include "dialogs/form/FormBoxes.h"
 #include "dialogs/form/FormItems.h"
@@ -66,6 +68,7 @@ ON_MESSAGE(WM_ENABLE, OnEnableForm)
 ON_WM_CLOSE()
 ON_BN_CLICKED(IDC_RESET, OnReset)
 ON_BN_CLICKED(IDC_SHOW_STATEMENT, OnShowStatement)
+ON_BN_CLICKED(IDC_SHOW_DISCLOSURE, OnShowDisclosure)
 ON_BN_CLICKED(IDC_DETAILS, OnDetails)
 ON_COMMAND(ID_FILE_NEW, OnFileNew)
 ON_COMMAND(ID_FILE_OPEN, OnFileOpen)
@@ -342,6 +345,21 @@ void CTallyvaneDlg::OnShowStatement()
         return AnalyzeForStatement(schedules);
     });
     statement.DoModal();
+}
+
+void CTallyvaneDlg::OnShowDisclosure()
+{
+    const WorkingSchedules schedules = ReadWorkingSchedules(WorkingFolder());
+    const EscrowStatement statement = AnalyzeForStatement(schedules);
+    const EscrowInputs inputs = ReadInputs();
+    const ClosingDetails& details = m_closing.Details();
+    const ItemNames names = NamedItems(details.otherItemNames);
+    CDisclosureDlg disclosure(BuildDisclosureFigures(statement, schedules.amounts, inputs, names,
+                                                     details, DisclosureKind::ClosingDisclosure),
+                              BuildDisclosureFigures(statement, schedules.amounts, inputs, names,
+                                                     details, DisclosureKind::LoanEstimate),
+                              this);
+    disclosure.DoModal();
 }
 
 EscrowStatement CTallyvaneDlg::AnalyzeForStatement(const WorkingSchedules& schedules)

@@ -95,6 +95,9 @@ protected:
     // The analysis, as leaving a box runs it, then the statement of the same inputs in its own
     // window over the form, offering each item's suggested reserve months.
     void OnShowStatement();
+    // Disclosure figures: the Closing Disclosure's and the Loan Estimate's escrow figures of the
+    // closing, from the same analysis as the statement's, in a window of their own.
+    void OnShowDisclosure();
     // The closing's details in their dialog; a new closing date moves the first payment to the
     // month after the next one.
     void OnDetails();

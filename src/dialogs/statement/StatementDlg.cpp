@@ -3,8 +3,10 @@
 #include "core/escrow/ItemHeadings.h"
 #include "core/statement/BalanceChart.h"
 #include "core/statement/StatementCells.h"
+#include "dialogs/shared/HtmlFile.h"
 #include "dialogs/shared/SaveFailedDlg.h"
 #include "dialogs/shared/WarningColour.h"
+#include "dialogs/shared/WindowLayout.h"
 #include "dialogs/statement/StatementClipboard.h"
 #include "dialogs/statement/StatementFile.h"
 #include "dialogs/statement/StatementPrint.h"
@@ -46,51 +48,6 @@ constexpr int kButtonsFromTheRight[] = {IDCANCEL, IDC_STATEMENT_PRINT, IDC_STATE
 constexpr wchar_t kClipboardBusy[] =
     L"The statement could not be put on the clipboard: another program may be using it.\n\n"
     L"Try again in a moment.";
-
-// The texts one below the other, as one window text.
-std::wstring Lines(const std::vector<std::string>& texts)
-{
-    std::wstring lines;
-    for (const std::string& text : texts)
-        lines += (lines.empty() ? L"" : L"\r\n") + WideFromUtf8(text);
-    return lines;
-}
-
-// The size of the text as the control draws it, in its own font: lines end at CR LF and, when a
-// width is given, break between words to fit it.
-SIZE TextSize(HWND control, const std::wstring& text, int width)
-{
-    HDC dc = ::GetDC(control);
-    const HFONT font = reinterpret_cast<HFONT>(::SendMessageW(control, WM_GETFONT, 0, 0));
-    const HGDIOBJ previous = font ? ::SelectObject(dc, font) : nullptr;
-    RECT rect{0, 0, width, 0};
-    ::DrawTextW(dc, text.c_str(), -1, &rect,
-                DT_CALCRECT | DT_NOPREFIX | DT_EXPANDTABS | (width > 0 ? DT_WORDBREAK : 0));
-    if (previous)
-        ::SelectObject(dc, previous);
-    ::ReleaseDC(control, dc);
-    return {rect.right - rect.left, rect.bottom - rect.top};
-}
-
-std::wstring WindowTextOf(HWND window)
-{
-    std::wstring text(static_cast<std::size_t>(::GetWindowTextLengthW(window)) + 1, L'\0');
-    text.resize(static_cast<std::size_t>(
-        ::GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
-    return text;
-}
-
-// A width with a tenth more room than the text measured in it takes.
-int WithRoomToSpare(int width)
-{
-    return width * 11 / 10 + 1;
-}
-
-void Place(HWND control, int left, int top, int right, int bottom)
-{
-    ::SetWindowPos(control, nullptr, left, top, std::max(0, right - left),
-                   std::max(0, bottom - top), SWP_NOZORDER | SWP_NOACTIVATE);
-}
 
 // A suggestion as it shows beside its item's line.
 std::string SuggestionText(const SuggestedReserve& suggestion)
@@ -442,7 +399,7 @@ void CStatementDlg::OnCopy()
 void CStatementDlg::OnSaveAs()
 {
     if (const std::optional<FilePath> path =
-            AskStatementFilePath(m_hWnd, StatementFileName(m_statement)))
+            AskHtmlFilePath(m_hWnd, StatementFileName(m_statement)))
         SaveStatementFile(m_hWnd, *path, m_statement);
 }
 

@@ -4,6 +4,7 @@
 // every box lie on its border. One more dialog is one more row of kProgramDialogs.
 #include "AppendixE.h"
 #include "Density.h"
+#include "DisclosedClosing.h"
 #include "ModalDriver.h"
 #include "WorkingFolderTest.h"
 
@@ -11,6 +12,7 @@
 #include "core/files/SaveFailureMessage.h"
 #include "core/statement/NamedLoan.h"
 #include "dialogs/closing/ClosingDetailsDlg.h"
+#include "dialogs/disclosure/DisclosureDlg.h"
 #include "dialogs/form/TallyvaneDlg.h"
 #include "dialogs/schedule/Disbursements.h"
 #include "dialogs/shared/AboutDlg.h"
@@ -77,6 +79,23 @@ const ProgramDialog kProgramDialogs[] = {
          suggestions[3] = SuggestedReserve{8, "100.00"};
          statement->OfferSuggestions(suggestions, [] { return EscrowStatement{}; });
          return statement;
+     }},
+    // The worked closing short of reserves and without its principal and interest, so that a
+    // warning and a note stand above the lists.
+    {"disclosure",
+     [] {
+         using namespace DisclosedClosing;
+         EscrowInputs inputs = Inputs();
+         inputs.reserveMonths[kHazard] = "3";
+         ClosingDetails details = Details();
+         details.principalAndInterest.clear();
+         const EscrowStatement statement = BuildStatement(Schedules(), inputs, kYear);
+         const ItemNames names = NamedItems(details.otherItemNames);
+         return std::make_unique<CDisclosureDlg>(
+             BuildDisclosureFigures(statement, Schedules(), inputs, names, details,
+                                    DisclosureKind::ClosingDisclosure),
+             BuildDisclosureFigures(statement, Schedules(), inputs, names, details,
+                                    DisclosureKind::LoanEstimate));
      }},
 };
 
