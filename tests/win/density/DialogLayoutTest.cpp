@@ -8,6 +8,7 @@
 #include "WorkingFolderTest.h"
 
 #include "controls/HotEdit.h"
+#include "core/escrow/ItemHeadings.h"
 #include "core/files/SaveFailureMessage.h"
 #include "core/statement/NamedLoan.h"
 #include "dialogs/closing/ClosingDetailsDlg.h"
@@ -43,7 +44,7 @@ void PrintTo(const ProgramDialog& dialog, std::ostream* os)
 const ProgramDialog kProgramDialogs[] = {
     {"form", [] { return std::make_unique<CTallyvaneDlg>(); }},
     // Item 5, whose caption is the longest of the schedules'.
-    {"schedule", [] { return std::make_unique<CDisbursements>(nullptr, 5); }},
+    {"schedule", [] { return std::make_unique<CDisbursements>(nullptr, 5, kItemHeadings[4]); }},
     {"about", [] { return std::make_unique<CAboutDlg>(); }},
     // Every field given, the address on three lines.
     {"details",
@@ -66,7 +67,8 @@ const ProgramDialog kProgramDialogs[] = {
      [] {
          EscrowInputs inputs = AppendixE::Inputs();
          inputs.firstPaymentMonth = "13";
-         EscrowStatement named = BuildStatement(AppendixE::Schedules(), inputs, "2026");
+         EscrowStatement named =
+             BuildStatement(AppendixE::Schedules(), inputs, "2026", NamedItems({}));
          NameTheLoan(named,
                      ClosingDetails{"LN-2026-0042", u8"José Núñez and Zoë Ærø",
                                     "221 Main Street\nApartment 4B\nSpringfield, IL 62701",

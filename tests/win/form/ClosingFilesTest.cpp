@@ -559,7 +559,7 @@ TEST_F(ClosingFilesTest, AClosingHandedOverWhileAScheduleIsOpenWaitsForIt)
     RunModal(form, [&] {
         const HWND window = form.m_hWnd;
         SaveThroughDialog(window, typedFor);
-        WhenDialogOpens(ScheduleCaption(1).c_str(), [&](HWND schedule) {
+        WhenDialogOpens(ScheduleCaption(1, kItemHeadings[0]).c_str(), [&](HWND schedule) {
             SetText(schedule, IDC_JANUARY, "999");
             HandOver(window, handed);
             PumpPending();

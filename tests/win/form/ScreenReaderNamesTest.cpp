@@ -139,7 +139,7 @@ TEST_F(ScreenReaderNamesTest, TheScheduleDetailsAndStatementWindowsNameTheirCont
 {
     RunModal(m_form, [&] {
         const HWND form = m_form.m_hWnd;
-        WhenDialogOpens(ScheduleCaption(4).c_str(), [](HWND schedule) {
+        WhenDialogOpens(ScheduleCaption(4, kItemHeadings[3]).c_str(), [](HWND schedule) {
             ExpectHeard(schedule, {{IDC_JANUARY, L"January", ROLE_SYSTEM_TEXT},
                                    {IDC_FEBRUARY, L"February", ROLE_SYSTEM_TEXT},
                                    {IDC_MARCH, L"March", ROLE_SYSTEM_TEXT},
