@@ -50,9 +50,16 @@ const ProgramDialog kProgramDialogs[] = {
     {"details",
      [] {
          return std::make_unique<CClosingDetailsDlg>(
-             ClosingDetails{"LN-2026-0042", u8"José Núñez and Zoë Ærø",
+             ClosingDetails{"LN-2026-0042",
+                            u8"José Núñez and Zoë Ærø",
                             "221 Main Street\nApartment 4B\nSpringfield, IL 62701",
-                            "First Federal Savings", "2026-03-15", "$1,182.10"});
+                            "First Federal Savings",
+                            "2026-03-15",
+                            "$1,182.10",
+                            {"Sewer assessment", "Road maintenance"},
+                            "$82.50",
+                            "$1,200.00",
+                            "Homeowner's Association Dues"});
      }},
     // The longest reason, for the form file where the installer puts the program for a user.
     {"save_failed",
