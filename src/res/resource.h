@@ -19,7 +19,8 @@
 // The about command of the form's system menu; its low four bits are the system's.
 #define ID_SYSCMD_ABOUT 0x0010
 
-// The escrow adjustment form. Item N's reserve months, monthly deposit and schedule button.
+// The escrow adjustment form. Item N's reserve months, monthly deposit, schedule button and the
+// label of its line.
 #define IDC_MONTHS1 1034
 #define IDC_MONTHS2 1035
 #define IDC_MONTHS3 1036
@@ -44,6 +45,14 @@
 #define IDC_ITEM6 1005
 #define IDC_ITEM7 1007
 #define IDC_ITEM8 1008
+#define IDC_LINE_LABEL1 1050
+#define IDC_LINE_LABEL2 1051
+#define IDC_LINE_LABEL3 1052
+#define IDC_LINE_LABEL4 1053
+#define IDC_LINE_LABEL5 1054
+#define IDC_LINE_LABEL6 1055
+#define IDC_LINE_LABEL7 1056
+#define IDC_LINE_LABEL8 1057
 // The form's other fields, results, headings and buttons.
 #define IDC_TWO_MONTHS 1009
 #define IDC_RESET 1010

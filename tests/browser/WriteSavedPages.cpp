@@ -26,7 +26,7 @@ EscrowStatement EveryMonthStatement()
     EscrowInputs inputs;
     inputs.firstPaymentMonth = "1";
     inputs.cushion = "0";
-    return BuildStatement(schedules, inputs, "2027");
+    return BuildStatement(schedules, inputs, "2027", NamedItems({}));
 }
 
 bool WritePage(const FilePath& folder, const char* name, const std::string& html)

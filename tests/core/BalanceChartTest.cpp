@@ -17,7 +17,7 @@ namespace
 
 EscrowStatement AppendixEStatement()
 {
-    return BuildStatement(AppendixE::Schedules(), AppendixE::Inputs(), "2026");
+    return BuildStatement(AppendixE::Schedules(), AppendixE::Inputs(), "2026", NamedItems({}));
 }
 
 // A statement of the balance at closing and twelve month-end balances (in cents), the month
@@ -184,8 +184,8 @@ TEST(BalanceChart, NoneBeyondCents)
     EscrowInputs hugeCushion = AppendixE::Inputs();
     hugeCushion.cushion = "1e300";
     for (const EscrowStatement& statement :
-         {BuildStatement(huge, AppendixE::Inputs(), "2026"),
-          BuildStatement(AppendixE::Schedules(), hugeCushion, "2026")})
+         {BuildStatement(huge, AppendixE::Inputs(), "2026", NamedItems({})),
+          BuildStatement(AppendixE::Schedules(), hugeCushion, "2026", NamedItems({}))})
     {
         EXPECT_FALSE(BalanceChartOf(statement));
         EXPECT_EQ(Count(StatementHtmlFragment(statement), "<svg"), 0u);

@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -98,7 +99,9 @@ ClosingContents SmallClosing()
     return contents;
 }
 
-// The closing file of the small closing, checked by hand.
+// The closing file of the small closing, checked by hand. It is a closing file as Tallyvane wrote
+// it before the details after the loan's six: such a file opens with those empty, and is written
+// back byte for byte.
 TEST(ClosingFile, TheBytesOfASmallClosingArePinned)
 {
     const std::string expected = CrLfLines({
@@ -158,6 +161,54 @@ TEST(ClosingFile, TheBytesOfASmallClosingArePinned)
     const ClosingFileRead read = ParseClosingFile(expected);
     ASSERT_EQ(read.problem, Problem::None);
     EXPECT_EQ(read.contents, SmallClosing());
+}
+
+// The names of lines 1007 and 1008, the mortgage insurance outside escrow and the property costs
+// not escrowed each come after the loan's six keys, in this order, and only when given.
+TEST(ClosingFile, TheDetailsAfterTheLoansSixAreWrittenWhenGiven)
+{
+    const struct
+    {
+        const char* what;
+        std::function<void(ClosingDetails&)> give;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {"none", [](ClosingDetails&) {}, {}},
+        {"line 1007's name",
+         [](ClosingDetails& d) { d.otherItemNames[0] = "Sewer assessment"; },
+         {"line 1007 name = Sewer assessment"}},
+        {"line 1008's name alone",
+         [](ClosingDetails& d) { d.otherItemNames[1] = " Road\tdues"; },
+         {"line 1008 name = \\x20Road\\tdues"}},
+        {"the mortgage insurance",
+         [](ClosingDetails& d) { d.mortgageInsuranceOutsideEscrow = "$82.50"; },
+         {"mortgage insurance outside escrow = $82.50"}},
+        {"the costs without their names",
+         [](ClosingDetails& d) { d.nonEscrowedCosts = "1,200.00"; },
+         {"property costs not escrowed = 1,200.00"}},
+        {"every one",
+         [](ClosingDetails& d) {
+             d.nonEscrowedCostNames = "Homeowner's Association Dues";
+             d.nonEscrowedCosts = "1,200.00";
+             d.mortgageInsuranceOutsideEscrow = "82.50";
+             d.otherItemNames = {"Sewer assessment", "Jos\xC3\xA9's road\nfund"};
+         },
+         {"line 1007 name = Sewer assessment", "line 1008 name = Jos\xC3\xA9's road\\nfund",
+          "mortgage insurance outside escrow = 82.50", "property costs not escrowed = 1,200.00",
+          "property costs not escrowed are = Homeowner's Association Dues"}},
+    };
+    const std::string loansSix = "principal and interest = 1,250.00\r\n";
+    for (const auto& c : cases)
+    {
+        ClosingContents contents = SmallClosing();
+        c.give(contents.details);
+        std::string expected = ClosingFileBytes(SmallClosing());
+        expected.insert(expected.find(loansSix) + loansSix.size(), CrLfLines(c.lines));
+        EXPECT_EQ(ClosingFileBytes(contents), expected) << c.what;
+        const ClosingFileRead read = ParseClosingFile(expected);
+        ASSERT_EQ(read.problem, Problem::None) << c.what;
+        EXPECT_EQ(read.contents, contents) << c.what;
+    }
 }
 
 TEST(ClosingFile, AClosingWithoutFilesHasNoFileSections)
@@ -314,19 +365,23 @@ TEST(ClosingFile, HostileDetailsStayInTheirValues)
         contents.details.lender = value;
         contents.details.closingDate = value;
         contents.details.principalAndInterest = value;
+        contents.details.otherItemNames = {value, value};
+        contents.details.mortgageInsuranceOutsideEscrow = value;
+        contents.details.nonEscrowedCosts = value;
+        contents.details.nonEscrowedCostNames = value;
         const std::string bytes = ClosingFileBytes(contents);
         EXPECT_TRUE(IsWellFormedUtf8(bytes)) << value.substr(0, 40);
-        // The signature, an empty line, [details] and its six keys, an empty line, [choices] and
-        // its key: twelve lines, each ending in CR LF, and no CR or LF besides.
+        // The signature, an empty line, [details] and its eleven keys, an empty line, [choices]
+        // and its key: seventeen lines, each ending in CR LF, and no CR or LF besides.
         std::size_t lineEnds = 0;
         for (std::size_t at = bytes.find("\r\n"); at != std::string::npos;
              at = bytes.find("\r\n", at + 2))
             ++lineEnds;
-        EXPECT_EQ(lineEnds, 12u) << value.substr(0, 40);
+        EXPECT_EQ(lineEnds, 17u) << value.substr(0, 40);
         std::size_t breaks = 0;
         for (char c : bytes)
             breaks += c == '\r' || c == '\n';
-        EXPECT_EQ(breaks, 24u) << value.substr(0, 40);
+        EXPECT_EQ(breaks, 34u) << value.substr(0, 40);
         const ClosingFileRead read = ParseClosingFile(bytes);
         ASSERT_EQ(read.problem, Problem::None) << value.substr(0, 40);
         EXPECT_EQ(read.contents, contents) << value.substr(0, 40);

@@ -38,7 +38,9 @@ public:
         ClosingDetails details;
         for (std::string* text :
              {&details.loanNumber, &details.borrowers, &details.propertyAddress, &details.lender,
-              &details.closingDate, &details.principalAndInterest})
+              &details.closingDate, &details.principalAndInterest, &details.otherItemNames[0],
+              &details.otherItemNames[1], &details.mortgageInsuranceOutsideEscrow,
+              &details.nonEscrowedCosts, &details.nonEscrowedCostNames})
             *text = Chance(30) ? std::string() : Text(Number(0, 60));
         if (Chance(20))
             details.propertyAddress = Text(20) + "\n" + Text(20) + "\n" + Text(10);

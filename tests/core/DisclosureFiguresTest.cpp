@@ -26,7 +26,7 @@ struct Closing
     DisclosureFigures Disclose(DisclosureKind kind) const
     {
         const ItemNames names = NamedItems(details.otherItemNames);
-        const EscrowStatement statement = BuildStatement(schedules, inputs, kYear);
+        const EscrowStatement statement = BuildStatement(schedules, inputs, kYear, names);
         return BuildDisclosureFigures(statement, schedules, inputs, names, details, kind);
     }
 };
@@ -268,7 +268,8 @@ TEST(DisclosureFigures, SectionGAndPage1FollowTheItemsTheClosingHas)
         EXPECT_EQ(MoneyText(cd.page1.mortgageInsurance), c.mortgageInsurance);
         EXPECT_EQ(MoneyText(cd.page1.estimatedEscrow), c.estimatedEscrow);
         EXPECT_EQ(cd.sectionGBorrowedLines, c.borrowedLines);
-        const EscrowStatement statement = BuildStatement(closing.schedules, closing.inputs, kYear);
+        const EscrowStatement statement = BuildStatement(
+            closing.schedules, closing.inputs, kYear, NamedItems(closing.details.otherItemNames));
         EXPECT_EQ(MoneyText(cd.sectionGTotal), MoneyText(statement.initialDeposit));
     }
 }

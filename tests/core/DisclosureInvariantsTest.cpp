@@ -34,7 +34,8 @@ TEST(DisclosureFiguresOfGeneratedForms, AddUpToTheFormsFiguresInBothDisclosures)
         RealisticForm form = forms.Next();
         form.inputs.wholeCentPayment = n % 2 == 0;
         SCOPED_TRACE("form " + std::to_string(n));
-        const EscrowStatement statement = BuildStatement(form.schedules, form.inputs, "2026");
+        const EscrowStatement statement =
+            BuildStatement(form.schedules, form.inputs, "2026", names);
         const DisclosureFigures cd = BuildDisclosureFigures(
             statement, form.schedules, form.inputs, names, {}, DisclosureKind::ClosingDisclosure);
         const DisclosureFigures le = BuildDisclosureFigures(

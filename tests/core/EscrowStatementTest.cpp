@@ -36,7 +36,7 @@ std::vector<std::pair<std::string, long long>> MonthEndBalances(const EscrowStat
 TEST(EscrowStatement, AppendixEComesOutToTheCent)
 {
     const EscrowStatement statement =
-        BuildStatement(AppendixE::Schedules(), AppendixE::Inputs(), "2026");
+        BuildStatement(AppendixE::Schedules(), AppendixE::Inputs(), "2026", NamedItems({}));
 
     EXPECT_EQ(statement.warnings, std::vector<std::string>{});
     EXPECT_EQ(statement.monthlyPayment.cents, 13000);
@@ -108,7 +108,7 @@ TEST(EscrowStatement, MonthsCountOnFromTheFirstPaymentPastDecember)
     {
         EscrowInputs inputs;
         inputs.firstPaymentMonth = c.month;
-        const EscrowStatement statement = BuildStatement(schedules, inputs, c.year);
+        const EscrowStatement statement = BuildStatement(schedules, inputs, c.year, NamedItems({}));
         // With nothing to disburse, a month is its payment's row alone.
         ASSERT_EQ(statement.rows.size(), 13u) << c.year;
         EXPECT_EQ(statement.firstPayment, c.first) << c.year;
@@ -132,7 +132,7 @@ TEST(EscrowStatement, BillsOfOneMonthAreRowsInItemOrder)
     schedules[2][5] = 0.004;  // rounds to no cent: no row
     EscrowInputs inputs;
     inputs.firstPaymentMonth = "3";
-    const EscrowStatement statement = BuildStatement(schedules, inputs, "2026");
+    const EscrowStatement statement = BuildStatement(schedules, inputs, "2026", NamedItems({}));
 
     // A twelfth of $1,050.254 is $87.52 as the form shows it; the account starts with the
     // $1,050.25 - $87.52 it lacks after March.
@@ -151,6 +151,37 @@ TEST(EscrowStatement, BillsOfOneMonthAreRowsInItemOrder)
     // the balance to eleven times $87.52.
     EXPECT_EQ(statement.rows.size(), 1u + 12u + 3u);
     EXPECT_EQ(statement.rows.back().balance->cents, 11 * 8752);
+}
+
+// Appendix E's school taxes stand on line 1007: under the name the closing gives that line, they
+// name their bill's row and their reserve line, and line 1008's name its warning. The other items
+// keep their headings; a name that is no UTF-8 shows as printable text.
+TEST(EscrowStatement, TheClosingsNamesOfTheOtherLinesNameTheirRowsLinesAndWarnings)
+{
+    EscrowInputs inputs = AppendixE::Inputs();
+    inputs.reserveMonths[7] = "2";
+    inputs.monthlyDeposits[7] = "10";
+    const EscrowStatement statement = BuildStatement(
+        AppendixE::Schedules(), inputs, "2026", NamedItems({" School taxes\t", "Road\xFF dues"}));
+
+    const std::string roadDues = "Road\xEF\xBF\xBD dues";
+    EXPECT_EQ(statement.itemNames[kSchool], "School taxes");
+    EXPECT_EQ(statement.itemNames[7], roadDues);
+    EXPECT_EQ(statement.itemNames[kCounty], "County property taxes");
+    std::vector<std::string> bills;
+    for (const StatementRow& row : statement.rows)
+        if (row.fromEscrow)
+            bills.push_back(row.when + "|" + row.description);
+    EXPECT_EQ(bills, (std::vector<std::string>{"|County property taxes", "|School taxes",
+                                               "|County property taxes"}));
+    std::vector<std::string> lines;
+    for (const StatementLine& line : statement.reserveLines)
+        lines.push_back(line.text);
+    EXPECT_EQ(lines, (std::vector<std::string>{"County property taxes $100.00 per month for 8 mo.",
+                                               "School taxes $30.00 per month for 11 mo.",
+                                               roadDues + " $10.00 per month for 2 mo."}));
+    EXPECT_EQ(statement.warnings, std::vector<std::string>{
+                                      roadDues + " has reserves but no disbursement in the year."});
 }
 
 // Each warning from the form it is about: Appendix E's inputs, one thing changed.
@@ -221,7 +252,8 @@ TEST(EscrowStatement, WarnsOfWhatTheFormGetsWrong)
         EscrowInputs inputs = AppendixE::Inputs();
         std::string year = "2026";
         c.apply(inputs, year);
-        EXPECT_EQ(BuildStatement(AppendixE::Schedules(), inputs, year).warnings, c.warnings)
+        EXPECT_EQ(BuildStatement(AppendixE::Schedules(), inputs, year, NamedItems({})).warnings,
+                  c.warnings)
             << c.change;
     }
 }
@@ -236,7 +268,8 @@ TEST(EscrowStatement, TheCushionCapIsOneSixthOfTheYearToTheCent)
         EscrowInputs inputs;
         inputs.firstPaymentMonth = "1";
         inputs.cushion = cushion;
-        const std::vector<std::string> warnings = BuildStatement(schedules, inputs, "").warnings;
+        const std::vector<std::string> warnings =
+            BuildStatement(schedules, inputs, "", NamedItems({})).warnings;
         return std::count(warnings.begin(), warnings.end(),
                           "The cushion is more than one sixth of the year's disbursements.") == 1;
     };
@@ -272,7 +305,7 @@ TEST(EscrowStatement, FiguresBeyondCentsShowAsOnTheForm)
     schedules[kCounty][8] = inf;
     EscrowInputs inputs;
     inputs.firstPaymentMonth = "7";
-    EscrowStatement statement = BuildStatement(schedules, inputs, "2026");
+    EscrowStatement statement = BuildStatement(schedules, inputs, "2026", NamedItems({}));
     EXPECT_TRUE(hasWarning(statement));
     EXPECT_EQ(MoneyText(statement.monthlyPayment), "inf");
     EXPECT_EQ(MoneyText(statement.initialDeposit), "nan");
@@ -281,9 +314,10 @@ TEST(EscrowStatement, FiguresBeyondCentsShowAsOnTheForm)
 
     // A bill below the range, and one far past ninety trillion dollars.
     schedules[kCounty][8] = -inf;
-    EXPECT_EQ(MoneyText(BuildStatement(schedules, inputs, "").monthlyPayment), "-inf");
+    EXPECT_EQ(MoneyText(BuildStatement(schedules, inputs, "", NamedItems({})).monthlyPayment),
+              "-inf");
     schedules[kCounty][8] = 1.2e300;
-    statement = BuildStatement(schedules, inputs, "");
+    statement = BuildStatement(schedules, inputs, "", NamedItems({}));
     EXPECT_TRUE(hasWarning(statement));
     const std::string payment = MoneyText(statement.monthlyPayment);
     EXPECT_GT(payment.size(), 300u);
@@ -293,7 +327,7 @@ TEST(EscrowStatement, FiguresBeyondCentsShowAsOnTheForm)
     inputs.reserveMonths[0] = "2";
     inputs.monthlyDeposits[0] = "1e999";
     inputs.cushion = "1e400";
-    statement = BuildStatement(ItemSchedules{}, inputs, "");
+    statement = BuildStatement(ItemSchedules{}, inputs, "", NamedItems({}));
     EXPECT_TRUE(hasWarning(statement));
     EXPECT_EQ(statement.reserveLines.at(0).text, "Hazard insurance $inf per month for 2 mo.");
     EXPECT_EQ(MoneyText(statement.reserveLines.at(0).amount), "inf");
@@ -305,7 +339,7 @@ TEST(EscrowStatement, FiguresBeyondCentsShowAsOnTheForm)
     schedules[0][0] = 90071992547409.92;
     inputs = {};
     inputs.firstPaymentMonth = "1";
-    statement = BuildStatement(schedules, inputs, "");
+    statement = BuildStatement(schedules, inputs, "", NamedItems({}));
     EXPECT_FALSE(hasWarning(statement));
     EXPECT_EQ(MoneyText(statement.rows.at(2).fromEscrow.value()), "90,071,992,547,409.92");
 }
@@ -364,12 +398,14 @@ TEST(EscrowStatement, ThePaymentAsCollectedIsWarnedOfUntilItIsTheAnalysisPayment
         inputs.firstPaymentMonth = c.firstPaymentMonth;
         inputs.twoMonths = c.twoMonths;
 
-        const EscrowStatement atTheTwelfth = BuildStatement(schedules, inputs, "2026");
+        const EscrowStatement atTheTwelfth =
+            BuildStatement(schedules, inputs, "2026", NamedItems({}));
         ASSERT_FALSE(atTheTwelfth.warnings.empty());
         EXPECT_EQ(atTheTwelfth.warnings.front(), c.warning);
 
         inputs.wholeCentPayment = true;
-        const EscrowStatement inWholeCents = BuildStatement(schedules, inputs, "2026");
+        const EscrowStatement inWholeCents =
+            BuildStatement(schedules, inputs, "2026", NamedItems({}));
         EXPECT_EQ(inWholeCents.initialDeposit.cents, c.wholeCentDeposit);
         EXPECT_EQ(inWholeCents.lowPoint.cents, inWholeCents.cushion.cents);
         EXPECT_EQ(inWholeCents.lowPointMonth, c.wholeCentLowPointMonth);

@@ -21,7 +21,7 @@ EscrowStatement StatementOfAYear(double yearly)
     schedules[0][5] = yearly;
     EscrowInputs inputs;
     inputs.firstPaymentMonth = "7";
-    return BuildStatement(schedules, inputs, "2026");
+    return BuildStatement(schedules, inputs, "2026", NamedItems({}));
 }
 
 ClosingDetails EveryDetail()
@@ -115,14 +115,21 @@ TEST(NameTheLoan, PutsTheDetailsAndThePaymentSentenceOnTheStatement)
     }
 }
 
-// Details that are all blank add nothing: the statement renders byte for byte as one never named.
-// Naming a statement again replaces what it showed.
-TEST(NameTheLoan, BlankDetailsLeaveTheStatementAsBuilt)
+// Details that name nothing of the loan add nothing: the statement renders byte for byte as one
+// never named, with no block of details holding only the statement's date. So do the names of
+// lines 1007 and 1008 (the statement is built with them) and the amounts paid outside escrow, which
+// the escrow statement does not show. Naming a statement again replaces what it showed.
+TEST(NameTheLoan, DetailsThatNameNothingOfTheLoanLeaveTheStatementAsBuilt)
 {
     const EscrowStatement built =
-        BuildStatement(AppendixE::Schedules(), AppendixE::Inputs(), "2026");
+        BuildStatement(AppendixE::Schedules(), AppendixE::Inputs(), "2026", NamedItems({}));
+    ClosingDetails outsideEscrow;
+    outsideEscrow.otherItemNames = {"School taxes", "Road dues"};
+    outsideEscrow.mortgageInsuranceOutsideEscrow = "82.50";
+    outsideEscrow.nonEscrowedCosts = "1,200.00";
+    outsideEscrow.nonEscrowedCostNames = "Homeowner's Association Dues";
     for (const ClosingDetails& blank :
-         {ClosingDetails{}, ClosingDetails{" ", "\t", "\n \n", " ", "", "  "}})
+         {ClosingDetails{}, ClosingDetails{" ", "\t", "\n \n", " ", "", "  "}, outsideEscrow})
     {
         EscrowStatement statement = built;
         NameTheLoan(statement, EveryDetail(), kMadeOn);

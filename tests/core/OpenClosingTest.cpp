@@ -150,6 +150,13 @@ TEST_F(OpenClosingTest, AnUntitledClosingHoldsUnsavedFiguresOnceAnythingDiffersF
              EXPECT_FALSE(program.Closing().SetDetails(details));
          },
          NewClosingForm(), true},
+        {"a name for line 1007 alone",
+         [](ClosingProgram& program, const Desk&) {
+             ClosingDetails details;
+             details.otherItemNames[0] = "Sewer assessment";
+             EXPECT_FALSE(program.Closing().SetDetails(details));
+         },
+         NewClosingForm(), true},
         {"whole-cent payment",
          [](ClosingProgram& program, const Desk&) {
              EXPECT_FALSE(program.Closing().SetWholeCentPayment(true));

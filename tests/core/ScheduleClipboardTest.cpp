@@ -1,7 +1,5 @@
 #include "core/escrow/ScheduleClipboard.h"
 
-#include "core/escrow/ItemHeadings.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -124,13 +122,6 @@ TEST(ScheduleClipboard, AScheduleCopiedPastesAsItsTwelveMonths)
     spaced[11] = "\xC2\xA0"
                  "1,200.00";
     EXPECT_EQ(PastedAmounts(ScheduleClipboardText(spaced)), months);
-}
-
-TEST(ScheduleClipboard, TheCaptionNamesTheItemAsTheFormDoes)
-{
-    EXPECT_EQ(ItemLineHeading(1), "1001.  Hazard insurance");
-    EXPECT_EQ(ScheduleCaption(4), "Disbursement schedule - 1004.  County property taxes");
-    EXPECT_EQ(ScheduleCaption(8), "Disbursement schedule - 1008.  Other");
 }
 
 } // namespace

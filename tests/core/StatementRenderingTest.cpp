@@ -14,7 +14,7 @@ namespace
 
 EscrowStatement AppendixEStatement(const std::string& year = "2026")
 {
-    return BuildStatement(AppendixE::Schedules(), AppendixE::Inputs(), year);
+    return BuildStatement(AppendixE::Schedules(), AppendixE::Inputs(), year, NamedItems({}));
 }
 
 std::size_t Count(const std::string& text, const std::string& part)
@@ -66,7 +66,8 @@ TEST(StatementText, WarningsComeRightAfterTheTitle)
     EscrowInputs inputs = AppendixE::Inputs();
     inputs.reserveMonths = {};
     inputs.firstPaymentMonth = "7th";
-    const std::string text = StatementText(BuildStatement(AppendixE::Schedules(), inputs, ""));
+    const std::string text =
+        StatementText(BuildStatement(AppendixE::Schedules(), inputs, "", NamedItems({})));
     EXPECT_EQ(text.substr(0, text.find("Monthly escrow payment\t")),
               "Initial escrow account statement\r\n"
               "The aggregate adjustment is above zero: the reserves collected are less than the "
@@ -84,7 +85,8 @@ TEST(StatementText, NamesTheLoanBeforeTheHeading)
 {
     EscrowInputs inputs = AppendixE::Inputs();
     inputs.firstPaymentMonth = "13";
-    EscrowStatement statement = BuildStatement(AppendixE::Schedules(), inputs, "2026");
+    EscrowStatement statement =
+        BuildStatement(AppendixE::Schedules(), inputs, "2026", NamedItems({}));
     NameTheLoan(
         statement,
         {"LN-7", "Zo\xC3\xAB \xC3\x86r\xC3\xB8", "1 Elm Row\nKent", "Bank", "2026-05-04", "1,000"},

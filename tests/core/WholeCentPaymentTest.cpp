@@ -54,7 +54,8 @@ TEST(WholeCentPayment, BringsTheLowPointToTheCushionInEveryForm)
         RealisticForm form = forms.Next();
         form.inputs.wholeCentPayment = true;
         const EscrowFigures figures = AnalyzeEscrow(CombinedSchedule(form.schedules), form.inputs);
-        const EscrowStatement statement = BuildStatement(form.schedules, form.inputs, "2026");
+        const EscrowStatement statement =
+            BuildStatement(form.schedules, form.inputs, "2026", NamedItems({}));
         SCOPED_TRACE("form " + std::to_string(n) + ": " + ResultText(figures));
 
         ASSERT_TRUE(statement.lowPoint.cents && statement.cushion.cents);
@@ -98,7 +99,8 @@ TEST(WholeCentPayment, OffLeavesEveryFigureAsItWasAndWarnsOfEveryShortfall)
     {
         const RealisticForm form = forms.Next();
         const EscrowFigures figures = AnalyzeEscrow(CombinedSchedule(form.schedules), form.inputs);
-        EscrowStatement statement = BuildStatement(form.schedules, form.inputs, "2026");
+        EscrowStatement statement =
+            BuildStatement(form.schedules, form.inputs, "2026", NamedItems({}));
         SCOPED_TRACE("form " + std::to_string(n) + ": " + ResultText(figures));
 
         // The sixth as the statement compares with it: rounded to the cent.

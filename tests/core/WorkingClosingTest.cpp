@@ -159,6 +159,8 @@ TEST(WorkingClosing, TheDetailsFileHoldsTheDetailsEscaped)
     details.propertyAddress = "12 Elm Street\nSpringfield";
     details.lender = std::string("<b>\0\t\\", 6);
     details.principalAndInterest = "\xE9";
+    details.otherItemNames[1] = "Road\tdues";
+    details.nonEscrowedCosts = "1,200.00";
     ASSERT_EQ(WriteDetailsFile(folder.Path(), details), SaveFailure::None);
     EXPECT_EQ(ReadBytes(folder / "details.txt"),
               "loan number = 2026-0412\r\n"
@@ -166,7 +168,9 @@ TEST(WorkingClosing, TheDetailsFileHoldsTheDetailsEscaped)
               "property address = 12 Elm Street\\nSpringfield\r\n"
               "lender = <b>\\x00\\t\\\\\r\n"
               "closing date = \r\n"
-              "principal and interest = \\xE9\r\n");
+              "principal and interest = \\xE9\r\n"
+              "line 1008 name = Road\\tdues\r\n"
+              "property costs not escrowed = 1,200.00\r\n");
     EXPECT_EQ(ReadDetailsFile(folder.Path()), details);
     EXPECT_EQ(DetailsFilePath(folder.Path()), folder / "details.txt");
     EXPECT_EQ(ReadDetailsFile(folder / "missing"), ClosingDetails{});

@@ -48,7 +48,8 @@ RemoteDialog ProgramTest::WaitForMessage() const
 RemoteDialog ProgramTest::OpenSchedule(const RemoteDialog& form, int button) const
 {
     form.Click(button);
-    RemoteDialog schedule = RemoteDialog::WaitFor(ScheduleCaption(ItemOfButton(button)),
+    const int item = ItemOfButton(button);
+    RemoteDialog schedule = RemoteDialog::WaitFor(ScheduleCaption(item, kItemHeadings[item - 1]),
                                                   m_program ? m_program->ProcessId() : 0, kWait);
     EXPECT_TRUE(schedule) << "the schedule dialog did not appear";
     schedule.Sync();

@@ -40,7 +40,8 @@ TEST(PrintStatement, TwoPages)
     EscrowInputs inputs;
     inputs.firstPaymentMonth = "1";
     inputs.cushion = "0";
-    EXPECT_EQ(PrintFromItsWindow(BuildStatement(schedules, inputs, "A\xC3\xB1o")), "");
+    EXPECT_EQ(PrintFromItsWindow(BuildStatement(schedules, inputs, "A\xC3\xB1o", NamedItems({}))),
+              "");
 }
 
 // A closing with its details and its principal and interest: the loan named at the top, names

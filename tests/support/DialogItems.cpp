@@ -2,6 +2,8 @@
 
 #include "ModalDriver.h"
 
+#include <commctrl.h>
+
 #include <cstring>
 #include <cwchar>
 
@@ -10,6 +12,14 @@ std::string WindowText(HWND window)
     std::string text(static_cast<size_t>(::GetWindowTextLengthA(window)) + 1, '\0');
     text.resize(
         static_cast<size_t>(::GetWindowTextA(window, &text[0], static_cast<int>(text.size()))));
+    return text;
+}
+
+std::wstring WideWindowText(HWND window)
+{
+    std::wstring text(static_cast<size_t>(::GetWindowTextLengthW(window)) + 1, L'\0');
+    text.resize(
+        static_cast<size_t>(::GetWindowTextW(window, &text[0], static_cast<int>(text.size()))));
     return text;
 }
 
@@ -25,16 +35,34 @@ void SetText(HWND dialog, int id, const char* text)
 
 std::wstring WideText(HWND dialog, int id)
 {
-    HWND item = ::GetDlgItem(dialog, id);
-    std::wstring text(static_cast<size_t>(::GetWindowTextLengthW(item)) + 1, L'\0');
-    text.resize(
-        static_cast<size_t>(::GetWindowTextW(item, &text[0], static_cast<int>(text.size()))));
-    return text;
+    return WideWindowText(::GetDlgItem(dialog, id));
 }
 
 void SetWideText(HWND dialog, int id, const wchar_t* text)
 {
     ::SetDlgItemTextW(dialog, id, text);
+}
+
+int ListRowCount(HWND list)
+{
+    return static_cast<int>(::SendMessageW(list, LVM_GETITEMCOUNT, 0, 0));
+}
+
+std::vector<std::wstring> ListRowTexts(HWND list, int row, int columns)
+{
+    std::vector<std::wstring> texts;
+    for (int column = 0; column < columns; ++column)
+    {
+        wchar_t text[256] = {};
+        LVITEMW cell{};
+        cell.iSubItem = column;
+        cell.pszText = text;
+        cell.cchTextMax = 256;
+        ::SendMessageW(list, LVM_GETITEMTEXTW, static_cast<WPARAM>(row),
+                       reinterpret_cast<LPARAM>(&cell));
+        texts.push_back(text);
+    }
+    return texts;
 }
 
 bool Checked(HWND dialog, int id)

@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include <string>
+#include <vector>
 
 // The identifier of a message box's text.
 constexpr int kMessageBoxText = 0xFFFF;
@@ -15,6 +16,8 @@ void WhenMessageOpens(std::string& told);
 
 // The window's whole text: a dialog's caption, a message box's text.
 std::string WindowText(HWND window);
+// The same through the W functions, for text outside the code page.
+std::wstring WideWindowText(HWND window);
 
 // The whole text of the dialog's item.
 std::string Text(HWND dialog, int id);
@@ -22,6 +25,10 @@ void SetText(HWND dialog, int id, const char* text);
 // The same through the W functions, for text outside the code page.
 std::wstring WideText(HWND dialog, int id);
 void SetWideText(HWND dialog, int id, const wchar_t* text);
+
+// The number of rows of a list view, and the texts of one of its rows, one per column.
+int ListRowCount(HWND list);
+std::vector<std::wstring> ListRowTexts(HWND list, int row, int columns);
 
 // Whether the dialog's check box is checked.
 bool Checked(HWND dialog, int id);

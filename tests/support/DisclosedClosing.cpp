@@ -49,9 +49,9 @@ ClosingDetails Details()
 
 DisclosureFigures Figures(DisclosureKind kind, const ClosingDetails& details)
 {
-    const EscrowStatement statement = BuildStatement(Schedules(), Inputs(), kYear);
-    return BuildDisclosureFigures(statement, Schedules(), Inputs(),
-                                  NamedItems(details.otherItemNames), details, kind);
+    const ItemNames names = NamedItems(details.otherItemNames);
+    const EscrowStatement statement = BuildStatement(Schedules(), Inputs(), kYear, names);
+    return BuildDisclosureFigures(statement, Schedules(), Inputs(), names, details, kind);
 }
 
 void Write(const FilePath& folder)

@@ -8,7 +8,7 @@ namespace PrintedStatements
 
 EscrowStatement AppendixEStatement()
 {
-    return BuildStatement(AppendixE::Schedules(), AppendixE::Inputs(), "2026");
+    return BuildStatement(AppendixE::Schedules(), AppendixE::Inputs(), "2026", NamedItems({}));
 }
 
 EscrowStatement NamedLoanStatement()

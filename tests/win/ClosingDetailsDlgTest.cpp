@@ -1,6 +1,6 @@
 // The closing details dialog over an owner window, driven from inside its own loop: the details
-// it shows and gives back in any script, the principal and interest it keeps or refuses, the
-// closing date in its picker, and the keys of any dialog.
+// it shows and gives back in any script, the amounts it keeps or refuses, the closing date in its
+// picker, and the keys of any dialog.
 #include "DialogItems.h"
 #include "ModalDriver.h"
 
@@ -21,7 +21,6 @@
 namespace
 {
 constexpr char kCaption[] = "Closing details";
-constexpr char kNotAnAmount[] = "The monthly principal and interest is not an amount.";
 
 // The boxes top to bottom, then the buttons: the tab order.
 constexpr int kTabOrder[] = {IDC_DETAILS_LOAN_NUMBER,
@@ -30,8 +29,29 @@ constexpr int kTabOrder[] = {IDC_DETAILS_LOAN_NUMBER,
                              IDC_DETAILS_LENDER,
                              IDC_DETAILS_CLOSING_DATE,
                              IDC_DETAILS_PRINCIPAL_AND_INTEREST,
+                             IDC_DETAILS_LINE7_NAME,
+                             IDC_DETAILS_LINE8_NAME,
+                             IDC_DETAILS_MORTGAGE_INSURANCE,
+                             IDC_DETAILS_NON_ESCROWED_COSTS,
+                             IDC_DETAILS_NON_ESCROWED_COST_NAMES,
                              IDOK,
                              IDCANCEL};
+
+// The boxes of amounts, each with the detail it gives and what the dialog says of a text that is
+// no amount.
+const struct AmountBox
+{
+    int id;
+    std::string ClosingDetails::*amount;
+    const char* notAnAmount;
+} kAmountBoxes[] = {
+    {IDC_DETAILS_PRINCIPAL_AND_INTEREST, &ClosingDetails::principalAndInterest,
+     "The monthly principal and interest is not an amount."},
+    {IDC_DETAILS_MORTGAGE_INSURANCE, &ClosingDetails::mortgageInsuranceOutsideEscrow,
+     "The mortgage insurance outside escrow is not an amount."},
+    {IDC_DETAILS_NON_ESCROWED_COSTS, &ClosingDetails::nonEscrowedCosts,
+     "The property costs not escrowed are not an amount."},
+};
 
 // Details with every field given, in scripts outside the code page too.
 ClosingDetails Filled()
@@ -41,7 +61,11 @@ ClosingDetails Filled()
             u8"ul. Żółwia 3\n00-001 Warszawa\nPolska",
             u8"Bank Śląski",
             "2026-03-15",
-            "$1,182.10"};
+            "$1,182.10",
+            {u8"Opłata kanalizacyjna", u8"Water & sewer"},
+            "$82.50",
+            "1,200.00",
+            u8"Wspólnota mieszkaniowa"};
 }
 
 HWND Item(HWND dialog, int id)
@@ -140,6 +164,12 @@ TEST_F(ClosingDetailsDlgTest, ShowsEveryTextAsGivenWithTheAddressOnLinesOfItsOwn
         EXPECT_EQ(WideText(window, IDC_DETAILS_LENDER), L"Bank \u015Al\u0105ski");
         EXPECT_EQ(PickerDay(window), "2026-03-15");
         EXPECT_EQ(WideText(window, IDC_DETAILS_PRINCIPAL_AND_INTEREST), L"$1,182.10");
+        EXPECT_EQ(WideText(window, IDC_DETAILS_LINE7_NAME), L"Op\u0142ata kanalizacyjna");
+        EXPECT_EQ(WideText(window, IDC_DETAILS_LINE8_NAME), L"Water & sewer");
+        EXPECT_EQ(WideText(window, IDC_DETAILS_MORTGAGE_INSURANCE), L"$82.50");
+        EXPECT_EQ(WideText(window, IDC_DETAILS_NON_ESCROWED_COSTS), L"1,200.00");
+        EXPECT_EQ(WideText(window, IDC_DETAILS_NON_ESCROWED_COST_NAMES),
+                  L"Wsp\u00F3lnota mieszkaniowa");
         Click(window, IDCANCEL);
     });
 }
@@ -181,15 +211,25 @@ TEST_F(ClosingDetailsDlgTest, GivesBackWhatIsTypedAsUtf8WithTheAddressLinesEnded
         SetWideText(window, IDC_DETAILS_LENDER, L"\U0001F3E0 Loans");
         SetPickerDay(window, 2026, 7, 1);
         SetWideText(window, IDC_DETAILS_PRINCIPAL_AND_INTEREST, L"  $1,182.10\t");
+        SetWideText(window, IDC_DETAILS_LINE7_NAME, L" \u4E0B\u6C34\u9053\u6599\u91D1 ");
+        SetWideText(window, IDC_DETAILS_LINE8_NAME, L"Road dues");
+        SetWideText(window, IDC_DETAILS_MORTGAGE_INSURANCE, L" 82.50 ");
+        SetWideText(window, IDC_DETAILS_NON_ESCROWED_COSTS, L"\t$1,200");
+        SetWideText(window, IDC_DETAILS_NON_ESCROWED_COST_NAMES, L"Homeowner's Association Dues");
         Click(window, IDOK);
     });
     EXPECT_EQ(result, IDOK);
+    // The names as typed, spaces and all; the amounts less the spaces around them.
     const ClosingDetails typed{u8"№ 7",
                                u8"José Núñez, Zoë Ærø",
                                u8"東京都\n港区\n1-1",
                                u8"\U0001F3E0 Loans",
                                "2026-07-01",
-                               "$1,182.10"};
+                               "$1,182.10",
+                               {u8" 下水道料金 ", "Road dues"},
+                               "82.50",
+                               "$1,200",
+                               "Homeowner's Association Dues"};
     EXPECT_EQ(dialog.GetDetails(), typed);
     EXPECT_TRUE(dialog.ClosingDateChanged());
 }
@@ -231,6 +271,8 @@ TEST_F(ClosingDetailsDlgTest, CancelEscapeAndTheCloseBoxGiveNothingBack)
     }
 }
 
+// Each box of an amount: the principal and interest, the mortgage insurance outside escrow and
+// the property costs not escrowed.
 TEST_F(ClosingDetailsDlgTest, KeepsAnAmountAsTypedLessTheSpacesAround)
 {
     const struct
@@ -245,47 +287,68 @@ TEST_F(ClosingDetailsDlgTest, KeepsAnAmountAsTypedLessTheSpacesAround)
         {"", ""},
         {"   ", ""},
     };
-    for (const auto& c : cases)
-    {
-        CClosingDetailsDlg dialog(ClosingDetails{}, &m_owner);
-        const INT_PTR result = Run(dialog, [&](HWND window) {
-            SetText(window, IDC_DETAILS_PRINCIPAL_AND_INTEREST, c.typed);
-            Click(window, IDOK);
-        });
-        EXPECT_EQ(result, IDOK) << c.typed;
-        EXPECT_EQ(dialog.GetDetails().principalAndInterest, c.kept) << c.typed;
-    }
+    for (const AmountBox& box : kAmountBoxes)
+        for (const auto& c : cases)
+        {
+            const std::string name = std::to_string(box.id) + " \"" + c.typed + "\"";
+            CClosingDetailsDlg dialog(ClosingDetails{}, &m_owner);
+            const INT_PTR result = Run(dialog, [&](HWND window) {
+                SetText(window, box.id, c.typed);
+                Click(window, IDOK);
+            });
+            EXPECT_EQ(result, IDOK) << name;
+            EXPECT_EQ(dialog.GetDetails().*box.amount, c.kept) << name;
+        }
 }
 
-TEST_F(ClosingDetailsDlgTest, RefusesAPrincipalAndInterestThatIsNoAmountAndStaysOpenOnIt)
+TEST_F(ClosingDetailsDlgTest, RefusesAnAmountThatIsNoAmountAndStaysOpenOnItsBox)
 {
     const wchar_t* const refused[] = {
         L"abc", L"$", L"1,182.10 USD", L".", L"\u0661\u0662\u0663", L"\u00E9t\u00E9"};
-    for (const wchar_t* typed : refused)
-    {
-        const std::string name = Utf8FromWide(typed);
-        CClosingDetailsDlg dialog(Filled(), &m_owner);
-        std::string told;
-        bool open = false;
-        bool focusOnTheBox = false;
-        std::wstring shown;
-        const INT_PTR result = Run(dialog, [&](HWND window) {
-            SetWideText(window, IDC_DETAILS_PRINCIPAL_AND_INTEREST, typed);
-            SetText(window, IDC_DETAILS_BORROWERS, "Someone else");
-            WhenMessageOpens(told);
-            Click(window, IDOK);
-            open = ::IsWindowVisible(window);
-            focusOnTheBox = ::GetFocus() == Item(window, IDC_DETAILS_PRINCIPAL_AND_INTEREST);
-            shown = WideText(window, IDC_DETAILS_PRINCIPAL_AND_INTEREST);
-            Click(window, IDCANCEL);
-        });
-        EXPECT_EQ(told, kNotAnAmount) << name;
-        EXPECT_TRUE(open) << name;
-        EXPECT_TRUE(focusOnTheBox) << name;
-        EXPECT_EQ(shown, typed) << name << ": the text stays as typed";
-        EXPECT_EQ(result, IDCANCEL) << name;
-        EXPECT_EQ(dialog.GetDetails(), Filled()) << name;
-    }
+    for (const AmountBox& box : kAmountBoxes)
+        for (const wchar_t* typed : refused)
+        {
+            const std::string name = std::to_string(box.id) + " " + Utf8FromWide(typed);
+            CClosingDetailsDlg dialog(Filled(), &m_owner);
+            std::string told;
+            bool open = false;
+            bool focusOnTheBox = false;
+            std::wstring shown;
+            const INT_PTR result = Run(dialog, [&](HWND window) {
+                SetWideText(window, box.id, typed);
+                SetText(window, IDC_DETAILS_BORROWERS, "Someone else");
+                WhenMessageOpens(told);
+                Click(window, IDOK);
+                open = ::IsWindowVisible(window);
+                focusOnTheBox = ::GetFocus() == Item(window, box.id);
+                shown = WideText(window, box.id);
+                Click(window, IDCANCEL);
+            });
+            EXPECT_EQ(told, box.notAnAmount) << name;
+            EXPECT_TRUE(open) << name;
+            EXPECT_TRUE(focusOnTheBox) << name;
+            EXPECT_EQ(shown, typed) << name << ": the text stays as typed";
+            EXPECT_EQ(result, IDCANCEL) << name;
+            EXPECT_EQ(dialog.GetDetails(), Filled()) << name;
+        }
+}
+
+// Of two amounts that are none, the first is told, and the dialog stays on its box.
+TEST_F(ClosingDetailsDlgTest, OfAmountsThatAreNoneTheFirstIsTold)
+{
+    CClosingDetailsDlg dialog(Filled(), &m_owner);
+    std::string told;
+    int focus = 0;
+    Run(dialog, [&](HWND window) {
+        SetText(window, IDC_DETAILS_NON_ESCROWED_COSTS, "dues");
+        SetText(window, IDC_DETAILS_MORTGAGE_INSURANCE, "PMI");
+        WhenMessageOpens(told);
+        Click(window, IDOK);
+        focus = ::GetDlgCtrlID(::GetFocus());
+        Click(window, IDCANCEL);
+    });
+    EXPECT_EQ(told, kAmountBoxes[1].notAnAmount);
+    EXPECT_EQ(focus, IDC_DETAILS_MORTGAGE_INSURANCE);
 }
 
 // A picker holds only a real day: a stored date that names none (a hand-edited file) shows as no
@@ -392,9 +455,17 @@ TEST_F(ClosingDetailsDlgTest, EachLabelsLetterGoesToItsBox)
         char letter;
         int box;
     } cases[] = {
-        {'l', IDC_DETAILS_LOAN_NUMBER},  {'b', IDC_DETAILS_BORROWERS},
-        {'a', IDC_DETAILS_ADDRESS},      {'e', IDC_DETAILS_LENDER},
-        {'c', IDC_DETAILS_CLOSING_DATE}, {'p', IDC_DETAILS_PRINCIPAL_AND_INTEREST},
+        {'l', IDC_DETAILS_LOAN_NUMBER},
+        {'b', IDC_DETAILS_BORROWERS},
+        {'a', IDC_DETAILS_ADDRESS},
+        {'e', IDC_DETAILS_LENDER},
+        {'c', IDC_DETAILS_CLOSING_DATE},
+        {'p', IDC_DETAILS_PRINCIPAL_AND_INTEREST},
+        {'7', IDC_DETAILS_LINE7_NAME},
+        {'8', IDC_DETAILS_LINE8_NAME},
+        {'m', IDC_DETAILS_MORTGAGE_INSURANCE},
+        {'n', IDC_DETAILS_NON_ESCROWED_COSTS},
+        {'w', IDC_DETAILS_NON_ESCROWED_COST_NAMES},
     };
     CClosingDetailsDlg dialog(Filled(), &m_owner);
     Run(dialog, [&](HWND window) {

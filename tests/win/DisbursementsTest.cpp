@@ -6,6 +6,7 @@
 #include "TempFolder.h"
 #include "WorkingFolderTest.h"
 
+#include "core/escrow/ItemHeadings.h"
 #include "core/escrow/Schedules.h"
 #include "core/files/TextLines.h"
 #include "dialogs/schedule/Disbursements.h"
@@ -63,11 +64,12 @@ protected:
         WorkingFolderTest::TearDown();
     }
 
-    // Runs the schedule dialog of the item over the owner; the steps get the dialog's window.
-    INT_PTR Run(const std::function<void(HWND)>& steps, int item = 5)
+    // Runs the schedule dialog of the item, under its heading or the name given, over the owner;
+    // the steps get the dialog's window.
+    INT_PTR Run(const std::function<void(HWND)>& steps, int item = 5, const char* name = nullptr)
     {
         CWnd owner(m_hOwner);
-        CDisbursements dialog(&owner, item);
+        CDisbursements dialog(&owner, item, name ? name : kItemHeadings[item - 1]);
         return RunModal(dialog, [&] { steps(dialog.m_hWnd); });
     }
 
@@ -78,31 +80,33 @@ protected:
 
 TEST_F(DisbursementsTest, OpensCentredOverItsOwnerWithItsCaptionAndTheFocusOnOK)
 {
-    // The caption names the item's line as the form labels it.
+    // The caption names the item's line as the form labels it, under the name the closing gives it.
     const struct
     {
         int item;
-        const char* caption;
+        const char* name;
+        const wchar_t* caption;
     } cases[] = {
-        {1, "Disbursement schedule - 1001.  Hazard insurance"},
-        {4, "Disbursement schedule - 1004.  County property taxes"},
-        {8, "Disbursement schedule - 1008.  Other"},
+        {1, nullptr, L"Disbursement schedule - 1001.  Hazard insurance"},
+        {4, nullptr, L"Disbursement schedule - 1004.  County property taxes"},
+        {8, nullptr, L"Disbursement schedule - 1008.  Other"},
+        {7, u8"Égout & eau", L"Disbursement schedule - 1007.  Égout & eau"},
     };
-    for (const auto& [item, expectedCaption] : cases)
+    for (const auto& [item, name, expectedCaption] : cases)
     {
         HWND owner = nullptr;
         RECT placed{};
-        std::string caption;
+        std::wstring caption;
         bool focusOnOK = false;
         const INT_PTR result = Run(
             [&](HWND dialog) {
                 owner = ::GetWindow(dialog, GW_OWNER);
                 ::GetWindowRect(dialog, &placed);
-                caption = WindowText(dialog);
+                caption = WideWindowText(dialog);
                 focusOnOK = ::GetFocus() == ::GetDlgItem(dialog, IDOK);
                 Click(dialog, IDCANCEL);
             },
-            item);
+            item, name);
         EXPECT_EQ(result, IDCANCEL);
         EXPECT_EQ(owner, m_hOwner) << item;
         RECT form;

@@ -42,47 +42,16 @@ constexpr char kCaption[] = "Initial Escrow Account Statement";
 // The file name box of the system's save dialog.
 constexpr int kSaveDialogFileName = 0x47C;
 
-std::wstring WideText(HWND window)
-{
-    std::wstring text(static_cast<std::size_t>(::GetWindowTextLengthW(window)) + 1, L'\0');
-    text.resize(static_cast<std::size_t>(
-        ::GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
-    return text;
-}
-
 // The lines of a window's text.
 std::vector<std::wstring> Lines(HWND dialog, int id)
 {
-    const std::wstring text = WideText(::GetDlgItem(dialog, id));
+    const std::wstring text = WideText(dialog, id);
     std::vector<std::wstring> lines;
     std::size_t start = 0;
     for (std::size_t end; (end = text.find(L"\r\n", start)) != std::wstring::npos; start = end + 2)
         lines.push_back(text.substr(start, end - start));
     lines.push_back(text.substr(start));
     return lines;
-}
-
-int ItemCount(HWND list)
-{
-    return static_cast<int>(::SendMessageW(list, LVM_GETITEMCOUNT, 0, 0));
-}
-
-// The texts of a list view's row, one per column.
-std::vector<std::wstring> RowTexts(HWND list, int item, int columns)
-{
-    std::vector<std::wstring> texts;
-    for (int column = 0; column < columns; ++column)
-    {
-        wchar_t text[256] = {};
-        LVITEMW cell{};
-        cell.iSubItem = column;
-        cell.pszText = text;
-        cell.cchTextMax = 256;
-        ::SendMessageW(list, LVM_GETITEMTEXTW, static_cast<WPARAM>(item),
-                       reinterpret_cast<LPARAM>(&cell));
-        texts.push_back(text);
-    }
-    return texts;
 }
 
 struct Column
@@ -125,7 +94,7 @@ int TextHeight(HWND control)
     HDC dc = ::GetDC(control);
     const HGDIOBJ previous =
         ::SelectObject(dc, reinterpret_cast<HFONT>(::SendMessageW(control, WM_GETFONT, 0, 0)));
-    const std::wstring text = WideText(control);
+    const std::wstring text = WideWindowText(control);
     ::DrawTextW(dc, text.c_str(), -1, &rect, DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX);
     ::SelectObject(dc, previous);
     ::ReleaseDC(control, dc);
@@ -166,7 +135,7 @@ std::size_t HtmlOffset(const std::string& html, const std::string& name)
 // Regulation X's example: no warnings, the low point on the tenth row (December's taxes).
 EscrowStatement AppendixEStatement()
 {
-    return BuildStatement(AppendixE::Schedules(), AppendixE::Inputs(), "2026");
+    return BuildStatement(AppendixE::Schedules(), AppendixE::Inputs(), "2026", NamedItems({}));
 }
 constexpr int kAppendixELowPointRow = 9;
 
@@ -179,7 +148,8 @@ EscrowStatement WarnedStatement()
     inputs.firstPaymentMonth = "7th";
     return BuildStatement(AppendixE::Schedules(), inputs,
                           "20\xC3\xA9"
-                          "6");
+                          "6",
+                          NamedItems({}));
 }
 
 // Regulation X's example for a closing with every detail given, its principal and interest too.
@@ -250,7 +220,7 @@ TEST_F(StatementDlgTest, ShowsTheHeadingTheRunningBalanceAndTheInitialPayment)
                                      reinterpret_cast<LPARAM>(shown.heading.c_str())))
                 << column;
         }
-        EXPECT_EQ(ItemCount(balance), 16);
+        EXPECT_EQ(ListRowCount(balance), 16);
         const struct
         {
             int item;
@@ -264,9 +234,9 @@ TEST_F(StatementDlgTest, ShowsTheHeadingTheRunningBalanceAndTheInitialPayment)
             {15, {L"June 2027", L"Monthly escrow payment", L"130.00", L"", L"1,040.00", L""}},
         };
         for (const auto& row : rows)
-            EXPECT_EQ(RowTexts(balance, row.item, 6), row.cells) << row.item;
+            EXPECT_EQ(ListRowTexts(balance, row.item, 6), row.cells) << row.item;
 
-        EXPECT_EQ(WideText(::GetDlgItem(dialog, IDC_STATEMENT_PAYMENT_TITLE)),
+        EXPECT_EQ(WideText(dialog, IDC_STATEMENT_PAYMENT_TITLE),
                   L"Initial escrow payment at closing");
         const HWND payment = ::GetDlgItem(dialog, IDC_STATEMENT_PAYMENT);
         EXPECT_EQ(ColumnOf(payment, 1).format, LVCFMT_RIGHT);
@@ -276,9 +246,9 @@ TEST_F(StatementDlgTest, ShowsTheHeadingTheRunningBalanceAndTheInitialPayment)
             {L"Aggregate adjustment", L"-90.00"},
             {L"Total", L"1,040.00"},
         };
-        ASSERT_EQ(ItemCount(payment), 4);
+        ASSERT_EQ(ListRowCount(payment), 4);
         for (int line = 0; line < 4; ++line)
-            EXPECT_EQ(RowTexts(payment, line, 2), lines[line]);
+            EXPECT_EQ(ListRowTexts(payment, line, 2), lines[line]);
         ::PostMessageA(dialog, WM_COMMAND, IDCANCEL, 0);
     });
 }
@@ -298,7 +268,7 @@ TEST_F(StatementDlgTest, ShowsTheLoansDetailsAndThePaymentAboveTheHeading)
                       L"Apartment 4B", L"LN/2026:0042", L"First Federal Savings", L"March 15, 2026",
                       L"March 10, 2026"}));
         const HWND sentence = ::GetDlgItem(dialog, IDC_STATEMENT_SENTENCE);
-        EXPECT_EQ(WideText(sentence), kNamedSentence);
+        EXPECT_EQ(WideWindowText(sentence), kNamedSentence);
         EXPECT_EQ(Lines(dialog, IDC_STATEMENT_FIGURES)[0], L"$130.00");
 
         const RECT detailLabels = Place(dialog, IDC_STATEMENT_DETAIL_LABELS);
@@ -405,7 +375,7 @@ TEST_F(StatementDlgTest, ShowsNoChartBeyondCents)
 {
     ItemSchedules schedules = AppendixE::Schedules();
     schedules[AppendixE::kCounty][6] = 1e300;
-    Run(BuildStatement(schedules, AppendixE::Inputs(), "2026"), [](HWND dialog) {
+    Run(BuildStatement(schedules, AppendixE::Inputs(), "2026", NamedItems({})), [](HWND dialog) {
         EXPECT_FALSE(::IsWindowVisible(::GetDlgItem(dialog, IDC_STATEMENT_CHART)));
         EXPECT_LT(Place(dialog, IDC_STATEMENT_BALANCE).top,
                   Place(dialog, IDC_STATEMENT_CHART).bottom);
@@ -660,7 +630,7 @@ TEST_F(StatementDlgTest, SaveAsWritesTheFileTypedInTheSaveDialog)
         Run(statement, [&](HWND dialog) {
             WhenDialogOpens("Save As", [&](HWND save) {
                 const HWND name = ::GetDlgItem(save, kSaveDialogFileName);
-                offered = WideText(name);
+                offered = WideWindowText(name);
                 wchar_t shown[MAX_PATH] = {};
                 ::SendMessageW(save, CDM_GETFOLDERPATH, MAX_PATH, reinterpret_cast<LPARAM>(shown));
                 folderShown = shown;
@@ -685,7 +655,7 @@ TEST_F(StatementDlgTest, SaveAsOffersTheLoansFileName)
     std::wstring offered;
     Run(NamedStatement(), [&](HWND dialog) {
         WhenDialogOpens("Save As", [&](HWND save) {
-            offered = WideText(::GetDlgItem(save, kSaveDialogFileName));
+            offered = WideText(save, kSaveDialogFileName);
             ::PostMessageA(save, WM_COMMAND, IDCANCEL, 0);
         });
         Click(dialog, IDC_STATEMENT_SAVE);
@@ -800,11 +770,11 @@ TEST_F(StatementFromTheForm, UseSuggestedMonthsWritesTheSingleItemAnalysisIntoTh
         WhenDialogOpens(kCaption, [&](HWND statement) {
             const HWND payment = ::GetDlgItem(statement, IDC_STATEMENT_PAYMENT);
             enabled = ::IsWindowEnabled(::GetDlgItem(statement, IDC_STATEMENT_USE_SUGGESTED));
-            for (int row = 0; row < ItemCount(payment); ++row)
-                before.push_back(RowTexts(payment, row, 3));
+            for (int row = 0; row < ListRowCount(payment); ++row)
+                before.push_back(ListRowTexts(payment, row, 3));
             Click(statement, IDC_STATEMENT_USE_SUGGESTED);
-            for (int row = 0; row < ItemCount(payment); ++row)
-                after.push_back(RowTexts(payment, row, 3));
+            for (int row = 0; row < ListRowCount(payment); ++row)
+                after.push_back(ListRowTexts(payment, row, 3));
             PostKey(::GetFocus(), VK_ESCAPE);
         });
         Click(window, IDC_SHOW_STATEMENT);

@@ -44,6 +44,8 @@ struct ClosingDetails
     }
     bool operator!=(const ClosingDetails& other) const { return !(*this == other); }
 
-    // Whether no detail is given: the statement then shows none of them.
+    // Whether no detail is given, as in a new closing: an untitled closing with any detail holds
+    // something to save. (The statement shows the loan's details when one of its six is given; see
+    // NamedLoan.h.)
     bool IsEmpty() const { return *this == ClosingDetails{}; }
 };

@@ -23,14 +23,26 @@ constexpr char kWholeCentKey[] = "whole-cent payment";
 // The key of a working file held whole.
 constexpr char kBytesKey[] = "bytes";
 
-const std::array<std::pair<const char*, std::string ClosingDetails::*>, 6> kDetailKeys{{
-    {"loan number", &ClosingDetails::loanNumber},
-    {"borrowers", &ClosingDetails::borrowers},
-    {"property address", &ClosingDetails::propertyAddress},
-    {"lender", &ClosingDetails::lender},
-    {"closing date", &ClosingDetails::closingDate},
-    {"principal and interest", &ClosingDetails::principalAndInterest},
-}};
+// Each detail's key in the [details] section with its text in the details, in the section's
+// order: the loan's six keys, which every closing file has, then those a closing has when given.
+constexpr std::size_t kLoanDetails = 6;
+template <typename Details> auto DetailTexts(Details& details)
+{
+    using Text = decltype(&details.loanNumber);
+    return std::array<std::pair<const char*, Text>, 11>{{
+        {"loan number", &details.loanNumber},
+        {"borrowers", &details.borrowers},
+        {"property address", &details.propertyAddress},
+        {"lender", &details.lender},
+        {"closing date", &details.closingDate},
+        {"principal and interest", &details.principalAndInterest},
+        {"line 1007 name", &details.otherItemNames[0]},
+        {"line 1008 name", &details.otherItemNames[1]},
+        {"mortgage insurance outside escrow", &details.mortgageInsuranceOutsideEscrow},
+        {"property costs not escrowed", &details.nonEscrowedCosts},
+        {"property costs not escrowed are", &details.nonEscrowedCostNames},
+    }};
+}
 
 const std::array<const char*, kMonths> kMonthKeys{
     "January", "February", "March",     "April",   "May",      "June",
@@ -336,8 +348,8 @@ std::optional<std::string> WorkingFileOf(const KnownSections& sections, const st
 ClosingDetails DetailsOf(const Keys& keys)
 {
     ClosingDetails details;
-    for (const auto& [key, member] : kDetailKeys)
-        details.*member = ValueOf(keys, key);
+    for (const auto& [key, text] : DetailTexts(details))
+        *text = ValueOf(keys, key);
     return details;
 }
 
@@ -431,8 +443,16 @@ std::string ClosingText::Unescaped(std::string_view text)
 std::string ClosingText::DetailsLines(const ClosingDetails& details)
 {
     std::string out;
-    for (const auto& [key, member] : kDetailKeys)
-        AppendKeyLine(out, key, details.*member);
+    const auto texts = DetailTexts(details);
+    for (std::size_t index = 0; index < texts.size(); ++index)
+    {
+        // A detail after the loan's six is written only when given: a closing without them keeps
+        // the bytes an earlier Tallyvane wrote for it, so the digest of its file that the working
+        // folder keeps still matches after an update.
+        const auto& [key, text] = texts[index];
+        if (index < kLoanDetails || !text->empty())
+            AppendKeyLine(out, key, *text);
+    }
     return out;
 }
 

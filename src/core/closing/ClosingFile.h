@@ -14,6 +14,11 @@
 //   lender = First Bank
 //   closing date = 2026-03-15
 //   principal and interest = 1,250.00
+//   line 1007 name = Sewer assessment
+//   line 1008 name = Road maintenance
+//   mortgage insurance outside escrow = 82.50
+//   property costs not escrowed = 1,200.00
+//   property costs not escrowed are = Homeowner's Association Dues
 //
 //   [choices]
 //   whole-cent payment = 0
@@ -47,6 +52,11 @@
 //   and isolates U+061C, U+200E, U+200F, U+202A to U+202E, U+2066 to U+2069, and U+FEFF).
 //   Well-formed UTF-8 otherwise stands as it is. A backslash that starts none of these escapes
 //   stands for itself.
+// - [details] holds the loan's six keys always, each even when empty. The five after them (the
+//   names of lines 1007 and 1008, the monthly mortgage insurance paid outside escrow, the first
+//   year's property costs not escrowed and what they are) are written only when given: a closing
+//   without them has the bytes an earlier Tallyvane wrote for it, and reads them as empty from a
+//   file that has none of them, as any missing key.
 // - [form] holds the form file's twenty lines in order, one key each: "1001 months",
 //   "1001 per month", ... "1008 per month", "first payment month", "first payment year",
 //   "two months", "cushion". [schedule N] holds item N's twelve lines, "January" to "December".

@@ -1,5 +1,6 @@
 // The names of the eight escrow items, item 1 first: the heading of each item's line on the form,
-// and the name of its rows and reserve line on the statement.
+// and the name of its rows and reserve line on the statement; lines 1007 and 1008 go under the
+// names a closing gives them.
 #pragma once
 
 #include "core/escrow/MonthAmounts.h"
@@ -26,22 +27,22 @@ using ItemNames = std::array<std::string, kEscrowItems>;
 // control characters at its ends left off, a name of nothing else leaving the line "Other".
 ItemNames NamedItems(const std::array<std::string, 2>& otherNames);
 
-// Item N's line as the form labels it: its settlement line number 1000 + N, a point, two spaces
-// and its heading ("1004.  County property taxes").
-inline std::string ItemLineHeading(int item)
+// Item N's line as the form labels it under its name: its settlement line number 1000 + N, a
+// point, two spaces and the name ("1004.  County property taxes", "1007.  Sewer assessment").
+inline std::string ItemLineHeading(int item, const std::string& name)
 {
-    return std::to_string(1000 + item) + ".  " + kItemHeadings[item - 1];
+    return std::to_string(1000 + item) + ".  " + name;
 }
 
 // Item N as a screen reader names it, its line number with one space after the point ("1004.
 // County property taxes"): the two spaces of the form's label would be read as a pause.
-inline std::string ItemSpokenName(int item)
+inline std::string ItemSpokenName(int item, const std::string& name)
 {
-    return std::to_string(1000 + item) + ". " + kItemHeadings[item - 1];
+    return std::to_string(1000 + item) + ". " + name;
 }
 
 // The caption of item N's schedule dialog, which names the item as its line on the form does.
-inline std::string ScheduleCaption(int item)
+inline std::string ScheduleCaption(int item, const std::string& name)
 {
-    return "Disbursement schedule - " + ItemLineHeading(item);
+    return "Disbursement schedule - " + ItemLineHeading(item, name);
 }

@@ -1,7 +1,6 @@
 #include "core/statement/EscrowStatement.h"
 
 #include "core/closing/ClosingDate.h"
-#include "core/escrow/ItemHeadings.h"
 #include "core/escrow/Schedules.h"
 #include "core/money/NumberFormat.h"
 #include "core/statement/PrintableText.h"
@@ -129,7 +128,7 @@ bool AllInCents(const EscrowStatement& statement)
 } // namespace
 
 EscrowStatement BuildStatement(const ItemSchedules& schedules, const EscrowInputs& inputs,
-                               const std::string& firstPaymentYear)
+                               const std::string& firstPaymentYear, const ItemNames& names)
 {
     const MonthAmounts combined = CombinedSchedule(schedules);
     const EscrowFigures figures = AnalyzeEscrow(combined, inputs);
@@ -137,6 +136,8 @@ EscrowStatement BuildStatement(const ItemSchedules& schedules, const EscrowInput
     const std::optional<int> year = YearOf(firstPaymentYear);
 
     EscrowStatement statement;
+    for (int item = 0; item < kEscrowItems; ++item)
+        statement.itemNames[item] = PrintableText(names[item]);
     statement.monthlyPayment = MoneyOf(figures.monthlyPayment);
     statement.cushion = MoneyOf(figures.cushion);
     statement.initialDeposit = MoneyOf(figures.initialBalance);
@@ -160,7 +161,7 @@ EscrowStatement BuildStatement(const ItemSchedules& schedules, const EscrowInput
             if (IsZero(bill))
                 continue;
             statement.rows.push_back(
-                {"", kItemHeadings[item], std::nullopt, bill, std::nullopt, false});
+                {"", statement.itemNames[item], std::nullopt, bill, std::nullopt, false});
             balance = balance - bill;
             disbursed = disbursed + bill;
             itemDisburses[item] = true;
@@ -184,13 +185,13 @@ EscrowStatement BuildStatement(const ItemSchedules& schedules, const EscrowInput
         if (months == 0 && deposit == 0)
             continue;
         const Money amount = MoneyOf(months * deposit);
-        statement.reserveLines.push_back({std::string(kItemHeadings[item]) + " $" +
+        statement.reserveLines.push_back({statement.itemNames[item] + " $" +
                                               MoneyText(MoneyOf(deposit)) + " per month for " +
                                               MonthsText(months) + " mo.",
                                           amount, item + 1});
         reserves = reserves + amount;
         if (!IsZero(amount) && !itemDisburses[item])
-            itemWarnings.push_back(std::string(kItemHeadings[item]) +
+            itemWarnings.push_back(statement.itemNames[item] +
                                    " has reserves but no disbursement in the year.");
     }
     statement.aggregateAdjustment = MoneyOf(figures.adjustment);

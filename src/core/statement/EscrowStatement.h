@@ -10,6 +10,7 @@
 #pragma once
 
 #include "core/escrow/EscrowAnalysis.h"
+#include "core/escrow/ItemHeadings.h"
 #include "core/money/Money.h"
 
 #include <optional>
@@ -21,7 +22,7 @@ struct StatementRow
 {
     // "At closing"; the month ("July 2026") on the first row of each month, empty on its others.
     std::string when;
-    // "Initial deposit", "Monthly escrow payment", or the heading of the item a bill is for.
+    // "Initial deposit", "Monthly escrow payment", or the name of the item a bill is for.
     std::string description;
     std::optional<Money> toEscrow;
     std::optional<Money> fromEscrow;
@@ -54,6 +55,10 @@ struct StatementDetail
 
 struct EscrowStatement
 {
+    // The eight items' names as the statement shows them, item 1 first, each on one line: its
+    // heading, or the name the closing gives line 1007 or 1008.
+    ItemNames itemNames;
+
     // One sentence each, shown before everything else.
     std::vector<std::string> warnings;
 
@@ -79,15 +84,17 @@ struct EscrowStatement
     // month's payment, its bills item by item, and the balance after it.
     std::vector<StatementRow> rows;
 
-    // The initial escrow payment: a line per item with reserve months or a deposit ("Hazard
-    // insurance $50.00 per month for 4 mo."), the form's aggregate adjustment, and their total,
-    // which is the initial deposit.
+    // The initial escrow payment: a line per item with reserve months or a deposit, under its name
+    // ("Hazard insurance $50.00 per month for 4 mo."), the form's aggregate adjustment, and their
+    // total, which is the initial deposit.
     std::vector<StatementLine> reserveLines;
     Money aggregateAdjustment;
     Money initialPaymentTotal;
 };
 
-// The statement of the form's inputs over the items' schedules. The first payment year is the
-// text of its box: one to four digits; any other text leaves the months without a year.
+// The statement of the form's inputs over the items' schedules, each item under its name in
+// `names` (as NamedItems gives them) in its rows, its reserve line and its warnings. The first
+// payment year is the text of its box: one to four digits; any other text leaves the months
+// without a year.
 EscrowStatement BuildStatement(const ItemSchedules& schedules, const EscrowInputs& inputs,
-                               const std::string& firstPaymentYear);
+                               const std::string& firstPaymentYear, const ItemNames& names);

@@ -13,7 +13,10 @@
 
 namespace
 {
-constexpr wchar_t kNotAnAmount[] = L"The monthly principal and interest is not an amount.";
+constexpr wchar_t kPrincipalNotAnAmount[] = L"The monthly principal and interest is not an amount.";
+constexpr wchar_t kInsuranceNotAnAmount[] =
+    L"The mortgage insurance outside escrow is not an amount.";
+constexpr wchar_t kCostsNotAnAmount[] = L"The property costs not escrowed are not an amount.";
 
 // The lines of the details (ended by LF) as an edit box ends them (CR LF).
 std::string WithBoxLineEnds(const std::string& text)
@@ -113,6 +116,11 @@ void CClosingDetailsDlg::DoDataExchange(CDataExchange* pDX)
     DDX_Control(pDX, IDC_DETAILS_LENDER, m_editLender);
     DDX_Control(pDX, IDC_DETAILS_CLOSING_DATE, m_dateClosing);
     DDX_Control(pDX, IDC_DETAILS_PRINCIPAL_AND_INTEREST, m_editPrincipalAndInterest);
+    DDX_Control(pDX, IDC_DETAILS_LINE7_NAME, m_editLine7Name);
+    DDX_Control(pDX, IDC_DETAILS_LINE8_NAME, m_editLine8Name);
+    DDX_Control(pDX, IDC_DETAILS_MORTGAGE_INSURANCE, m_editMortgageInsurance);
+    DDX_Control(pDX, IDC_DETAILS_NON_ESCROWED_COSTS, m_editNonEscrowedCosts);
+    DDX_Control(pDX, IDC_DETAILS_NON_ESCROWED_COST_NAMES, m_editNonEscrowedCostNames);
 }
 
 BOOL CClosingDetailsDlg::OnInitDialog()
@@ -125,6 +133,11 @@ BOOL CClosingDetailsDlg::OnInitDialog()
     SetUtf8Text(m_editAddress, WithBoxLineEnds(m_details.propertyAddress));
     SetUtf8Text(m_editLender, m_details.lender);
     SetUtf8Text(m_editPrincipalAndInterest, m_details.principalAndInterest);
+    SetUtf8Text(m_editLine7Name, m_details.otherItemNames[0]);
+    SetUtf8Text(m_editLine8Name, m_details.otherItemNames[1]);
+    SetUtf8Text(m_editMortgageInsurance, m_details.mortgageInsuranceOutsideEscrow);
+    SetUtf8Text(m_editNonEscrowedCosts, m_details.nonEscrowedCosts);
+    SetUtf8Text(m_editNonEscrowedCostNames, m_details.nonEscrowedCostNames);
     // A picker holds only a real day within its range: any other date shows as none.
     const std::optional<SYSTEMTIME> day = DayOfDateText(m_details.closingDate);
     if (!day || !m_dateClosing.SetTime(&*day))
@@ -142,13 +155,27 @@ void CClosingDetailsDlg::OnOK()
     typed.propertyAddress = WithDetailsLineEnds(Utf8Text(m_editAddress));
     typed.lender = Utf8Text(m_editLender);
     typed.closingDate = PickerDateText();
-    typed.principalAndInterest = Trimmed(Utf8Text(m_editPrincipalAndInterest));
-    if (!typed.principalAndInterest.empty() && !IsAmount(typed.principalAndInterest))
+    typed.otherItemNames = {Utf8Text(m_editLine7Name), Utf8Text(m_editLine8Name)};
+    typed.nonEscrowedCostNames = Utf8Text(m_editNonEscrowedCostNames);
+    // The amounts are kept as typed less the spaces around them; an empty one is none.
+    const struct
     {
-        ::MessageBoxW(m_hWnd, kNotAnAmount, kMessageCaption, MB_OK | MB_ICONWARNING);
+        const CEdit& box;
+        std::string& amount;
+        const wchar_t* notAnAmount;
+    } amounts[] = {
+        {m_editPrincipalAndInterest, typed.principalAndInterest, kPrincipalNotAnAmount},
+        {m_editMortgageInsurance, typed.mortgageInsuranceOutsideEscrow, kInsuranceNotAnAmount},
+        {m_editNonEscrowedCosts, typed.nonEscrowedCosts, kCostsNotAnAmount},
+    };
+    for (const auto& field : amounts)
+    {
+        field.amount = Trimmed(Utf8Text(field.box));
+        if (field.amount.empty() || IsAmount(field.amount))
+            continue;
+        ::MessageBoxW(m_hWnd, field.notAnAmount, kMessageCaption, MB_OK | MB_ICONWARNING);
         // As the dialog's own navigation would: the focus and the whole text selected.
-        SendMessage(WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(m_editPrincipalAndInterest.m_hWnd),
-                    TRUE);
+        SendMessage(WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(field.box.m_hWnd), TRUE);
         return;
     }
     m_bClosingDateChanged = typed.closingDate != m_strDateShown;

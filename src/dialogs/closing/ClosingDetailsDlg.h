@@ -1,8 +1,10 @@
 // CClosingDetailsDlg: the details that name a closing (loan number, borrowers, property address,
-// lender or servicer, closing date, monthly principal and interest) in a modal dialog of their
-// own. It takes the details and gives them back on OK, every text kept exactly as typed in any
-// script; Cancel, Escape and the close box leave them as they were given. It knows nothing of
-// the form: the form asks it whether the closing date changed.
+// lender or servicer, closing date, monthly principal and interest), the names of lines 1007 and
+// 1008, the monthly mortgage insurance paid outside escrow and the first year's property costs not
+// escrowed with what they are, in a modal dialog of their own. It takes the details and gives them
+// back on OK, every text kept exactly as typed in any script; Cancel, Escape and the close box
+// leave them as they were given. It knows nothing of the form: the form asks it whether the closing
+// date changed.
 #pragma once
 
 #include "core/closing/ClosingDetails.h"
@@ -28,8 +30,9 @@ protected:
     void DoDataExchange(CDataExchange* pDX) override;
     // Shows the details given.
     BOOL OnInitDialog() override;
-    // Takes the details from the dialog and ends it; a principal and interest that is no amount
-    // is told, and the dialog stays open with the focus on its box.
+    // Takes the details from the dialog and ends it; a principal and interest, mortgage insurance
+    // or property costs that is no amount is told, and the dialog stays open with the focus on its
+    // box.
     void OnOK() override;
 
 private:
@@ -46,4 +49,9 @@ private:
     CEdit m_editLender;
     CDateTimeCtrl m_dateClosing;
     CEdit m_editPrincipalAndInterest;
+    CEdit m_editLine7Name;
+    CEdit m_editLine8Name;
+    CEdit m_editMortgageInsurance;
+    CEdit m_editNonEscrowedCosts;
+    CEdit m_editNonEscrowedCostNames;
 };

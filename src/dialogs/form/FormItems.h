@@ -1,9 +1,9 @@
 // The eight escrow items of the form, item 1 first: the reserve months box, the monthly deposit
-// box and the schedule button of each. The heading of an item's line is its name in
-// core/ItemHeadings.h, which the statement shares. The item's number names its schedule file. The
-// form attaches its boxes, limits their text, runs the analysis when one is left and opens the
-// schedule of a button from this one table; the identifiers are not in item order, so nothing
-// else lists them.
+// box, the schedule button and the label of each. The label shows the item's line under its name
+// (core/escrow/ItemHeadings.h), which the statement shares. The item's number names its schedule
+// file. The form attaches its boxes, limits their text, runs the analysis when one is left and
+// opens the schedule of a button from this one table; the identifiers are not in item order, so
+// nothing else lists them.
 #pragma once
 
 #include "core/escrow/MonthAmounts.h"
@@ -17,17 +17,18 @@ struct FormItem
     int monthsBox;
     int depositBox;
     int button;
+    int label;
 };
 
 constexpr std::array<FormItem, kEscrowItems> kFormItems{{
-    {IDC_MONTHS1, IDC_PER_MONTH1, IDC_ITEM1},
-    {IDC_MONTHS2, IDC_PER_MONTH2, IDC_ITEM2},
-    {IDC_MONTHS3, IDC_PER_MONTH3, IDC_ITEM3},
-    {IDC_MONTHS4, IDC_PER_MONTH4, IDC_ITEM4},
-    {IDC_MONTHS5, IDC_PER_MONTH5, IDC_ITEM5},
-    {IDC_MONTHS6, IDC_PER_MONTH6, IDC_ITEM6},
-    {IDC_MONTHS7, IDC_PER_MONTH7, IDC_ITEM7},
-    {IDC_MONTHS8, IDC_PER_MONTH8, IDC_ITEM8},
+    {IDC_MONTHS1, IDC_PER_MONTH1, IDC_ITEM1, IDC_LINE_LABEL1},
+    {IDC_MONTHS2, IDC_PER_MONTH2, IDC_ITEM2, IDC_LINE_LABEL2},
+    {IDC_MONTHS3, IDC_PER_MONTH3, IDC_ITEM3, IDC_LINE_LABEL3},
+    {IDC_MONTHS4, IDC_PER_MONTH4, IDC_ITEM4, IDC_LINE_LABEL4},
+    {IDC_MONTHS5, IDC_PER_MONTH5, IDC_ITEM5, IDC_LINE_LABEL5},
+    {IDC_MONTHS6, IDC_PER_MONTH6, IDC_ITEM6, IDC_LINE_LABEL6},
+    {IDC_MONTHS7, IDC_PER_MONTH7, IDC_ITEM7, IDC_LINE_LABEL7},
+    {IDC_MONTHS8, IDC_PER_MONTH8, IDC_ITEM8, IDC_LINE_LABEL8},
 }};
 
 // The item (1 to 8) whose schedule button has the identifier; 0 for any other control.

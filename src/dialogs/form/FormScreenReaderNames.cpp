@@ -1,6 +1,5 @@
 #include "dialogs/form/FormScreenReaderNames.h"
 
-#include "core/escrow/ItemHeadings.h"
 #include "dialogs/form/FormItems.h"
 #include "framework/AccessibleControls.h"
 #include "framework/TextEncoding.h"
@@ -10,14 +9,6 @@
 
 void NameFormControls(HWND form)
 {
-    for (int item = 1; item <= kEscrowItems; ++item)
-    {
-        const FormItem& line = kFormItems[item - 1];
-        const std::wstring name = WideFromUtf8(ItemSpokenName(item));
-        SetAccessibleName(form, line.monthsBox, name + L", months");
-        SetAccessibleName(form, line.depositBox, name + L", per month");
-        SetAccessibleName(form, line.button, name + L" schedule");
-    }
     const struct
     {
         int id;
@@ -32,4 +23,16 @@ void NameFormControls(HWND form)
     };
     for (const auto& control : named)
         SetAccessibleName(form, control.id, control.name);
+}
+
+void NameItemControls(HWND form, const ItemNames& names)
+{
+    for (int item = 1; item <= kEscrowItems; ++item)
+    {
+        const FormItem& line = kFormItems[item - 1];
+        const std::wstring name = WideFromUtf8(ItemSpokenName(item, names[item - 1]));
+        SetAccessibleName(form, line.monthsBox, name + L", months");
+        SetAccessibleName(form, line.depositBox, name + L", per month");
+        SetAccessibleName(form, line.button, name + L" schedule");
+    }
 }

@@ -150,6 +150,7 @@ BOOL CTallyvaneDlg::OnInitDialog()
     if (start.choice == ClosingAtStart::OpenFile && !OpenClosingFile(*m_closing.File()))
         m_closing.KeepFiguresUntitled();
     m_closingLeftAtStart = start.leftBecause;
+    ShowItemNames();
     ShowCaption();
     if (!m_closingLeftAtStart.empty())
         ::PostMessageW(m_hWnd, kTellClosingLeftMessage, 0, 0);
@@ -233,7 +234,7 @@ WorkingSchedules CTallyvaneDlg::LoadForm()
 
 void CTallyvaneDlg::EditSchedule(int item)
 {
-    CDisbursements schedule(nullptr, item);
+    CDisbursements schedule(nullptr, item, ClosingItemNames()[item - 1]);
     schedule.DoModal();
 }
 
@@ -324,6 +325,7 @@ void CTallyvaneDlg::OnReset()
         return;
     m_closing.Reset();
     ShowWholeCentChoice();
+    ShowItemNames();
     ClearForm();
     ShowCaption();
 }
@@ -366,8 +368,9 @@ EscrowStatement CTallyvaneDlg::AnalyzeForStatement(const WorkingSchedules& sched
 {
     ShowFigures(schedules);
     // The year is the one text of the boxes the statement shows; the statement's texts are UTF-8.
-    EscrowStatement statement = BuildStatement(schedules.amounts, ReadInputs(),
-                                               Utf8FromCodePage(m_boxes.FirstPaymentYearText()));
+    EscrowStatement statement =
+        BuildStatement(schedules.amounts, ReadInputs(),
+                       Utf8FromCodePage(m_boxes.FirstPaymentYearText()), ClosingItemNames());
     SYSTEMTIME today{};
     ::GetLocalTime(&today);
     NameTheLoan(statement, m_closing.Details(),
@@ -469,6 +472,7 @@ bool CTallyvaneDlg::OpenClosingFile(const FilePath& file)
     if (!step.done)
         return false;
     ShowWholeCentChoice();
+    ShowItemNames();
     if (FileExists(WorkingFilePath(kFormFileName)))
         LoadForm();
     else
@@ -534,6 +538,24 @@ void CTallyvaneDlg::ShowWholeCentChoice()
                         MF_BYCOMMAND | (m_closing.WholeCentPayment() ? MF_CHECKED : 0));
 }
 
+ItemNames CTallyvaneDlg::ClosingItemNames() const
+{
+    return NamedItems(m_closing.Details().otherItemNames);
+}
+
+void CTallyvaneDlg::ShowItemNames()
+{
+    const ItemNames names = ClosingItemNames();
+    for (int item = 1; item <= kEscrowItems; ++item)
+    {
+        const HWND label = ::GetDlgItem(m_hWnd, kFormItems[item - 1].label);
+        const std::wstring heading = WideFromUtf8(ItemLineHeading(item, names[item - 1]));
+        if (WindowTextOf(label) != heading)
+            ::SetWindowTextW(label, heading.c_str());
+    }
+    NameItemControls(m_hWnd, names);
+}
+
 void CTallyvaneDlg::SaveAsTyped(const WorkingSchedules* read)
 {
     m_closing.SaveAsTyped(FormFileBytes(), read);
@@ -545,6 +567,7 @@ void CTallyvaneDlg::OnDetails()
     if (details.DoModal() != IDOK)
         return;
     Tell(m_closing.SetDetails(details.GetDetails()));
+    ShowItemNames();
     // A loan paid in arrears: the first payment falls in the month after the next one.
     if (details.ClosingDateChanged())
         if (const std::optional<CalendarDate> closing =
@@ -562,6 +585,7 @@ void CTallyvaneDlg::OnFileNew()
         return;
     m_closing.StartNew();
     ShowWholeCentChoice();
+    ShowItemNames();
     ShowNewClosing();
     ShowCaption();
 }

@@ -15,6 +15,7 @@
 #include "core/closing/OpenClosing.h"
 #include "core/closing/WorkingClosing.h"
 #include "core/escrow/EscrowAnalysis.h"
+#include "core/escrow/ItemHeadings.h"
 #include "core/files/SafeSave.h"
 #include "core/statement/EscrowStatement.h"
 #include "dialogs/form/FormBoxes.h"
@@ -171,6 +172,11 @@ private:
     void SaveAsTyped(const WorkingSchedules* read = nullptr);
     // The whole-cent choice's check mark in the menu.
     void ShowWholeCentChoice();
+    // The eight items' names as the open closing gives them.
+    ItemNames ClosingItemNames() const;
+    // Each item's line on the form and its boxes and button as a screen reader names them, under
+    // the names the closing gives the items; a label is rewritten only when its text changes.
+    void ShowItemNames();
 
     // The boxes the form file keeps.
     FormBoxes m_boxes;

@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace
@@ -57,8 +58,8 @@ ON_WM_PASTE()
 ON_WM_COPY()
 END_MESSAGE_MAP()
 
-CDisbursements::CDisbursements(CWnd* parent, int item)
-    : CDialog(IDD_DISBURSEMENTS, parent), m_nItem(item)
+CDisbursements::CDisbursements(CWnd* parent, int item, std::string name)
+    : CDialog(IDD_DISBURSEMENTS, parent), m_nItem(item), m_strName(std::move(name))
 {
     for (int month = 0; month < kMonths; ++month)
     {
@@ -78,7 +79,7 @@ void CDisbursements::DoDataExchange(CDataExchange* pDX)
 BOOL CDisbursements::OnInitDialog()
 {
     CDialog::OnInitDialog();
-    SetWindowText(ScheduleCaption(m_nItem).c_str());
+    ::SetWindowTextW(m_hWnd, WideFromUtf8(ScheduleCaption(m_nItem, m_strName)).c_str());
     // Each month's box is named after its month: its label comes before the previous box's.
     for (int index = 0; index < kMonths; ++index)
         SetAccessibleName(m_hWnd, kMonthBoxes[index], WideFromUtf8(MonthName(index + 1)));

@@ -1,9 +1,9 @@
 // CDisbursements: the disbursement schedule of one escrow item, January to December, edited in
-// its own modal dialog captioned with the item's line of the form. It opens from the item's
-// schedule file and writes the file back on OK (a save that fails is reported and the dialog stays
-// open); Cancel, Escape and the close box leave the file as it was. The year's total follows the
-// typing. Amounts copied from a spreadsheet or a web page paste into the months, and Copy puts the
-// twelve months on the clipboard.
+// its own modal dialog captioned with the item's line of the form, under the item's name. It opens
+// from the item's schedule file and writes the file back on OK (a save that fails is reported and
+// the dialog stays open); Cancel, Escape and the close box leave the file as it was. The year's
+// total follows the typing. Amounts copied from a spreadsheet or a web page paste into the months,
+// and Copy puts the twelve months on the clipboard.
 #pragma once
 
 #include "controls/HotEdit.h"
@@ -13,12 +13,14 @@
 #include "framework/Dialog.h"
 
 #include <array>
+#include <string>
 
 class CDisbursements : public CDialog
 {
 public:
-    // `item` (1 to 8) names the schedule file the dialog edits.
-    CDisbursements(CWnd* parent, int item);
+    // `item` (1 to 8) names the schedule file the dialog edits; `name` is the item's name as the
+    // closing gives it (its heading, or the name typed for line 1007 or 1008).
+    CDisbursements(CWnd* parent, int item, std::string name);
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
@@ -70,6 +72,7 @@ private:
     void ShowTotal();
 
     int m_nItem;
+    std::string m_strName;
     std::array<CMonthBox, kMonths> m_months; // January first
     CStatic m_staticTotal;
 };

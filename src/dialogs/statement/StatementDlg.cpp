@@ -1,6 +1,5 @@
 #include "dialogs/statement/StatementDlg.h"
 
-#include "core/escrow/ItemHeadings.h"
 #include "core/statement/BalanceChart.h"
 #include "core/statement/StatementCells.h"
 #include "dialogs/shared/HtmlFile.h"
@@ -243,7 +242,7 @@ void CStatementDlg::ShowInitialPayment()
         }
         else if (suggestion)
         {
-            addRow(kItemHeadings[item - 1], "", suggested);
+            addRow(m_statement.itemNames[item - 1], "", suggested);
         }
     }
     for (; line < lines.size(); ++line)

@@ -9,6 +9,7 @@
 #include "WorkingFolderTest.h"
 
 #include "controls/HotEdit.h"
+#include "core/escrow/ItemHeadings.h"
 #include "core/files/SaveFailureMessage.h"
 #include "core/statement/NamedLoan.h"
 #include "dialogs/closing/ClosingDetailsDlg.h"
@@ -45,15 +46,22 @@ void PrintTo(const ProgramDialog& dialog, std::ostream* os)
 const ProgramDialog kProgramDialogs[] = {
     {"form", [] { return std::make_unique<CTallyvaneDlg>(); }},
     // Item 5, whose caption is the longest of the schedules'.
-    {"schedule", [] { return std::make_unique<CDisbursements>(nullptr, 5); }},
+    {"schedule", [] { return std::make_unique<CDisbursements>(nullptr, 5, kItemHeadings[4]); }},
     {"about", [] { return std::make_unique<CAboutDlg>(); }},
     // Every field given, the address on three lines.
     {"details",
      [] {
          return std::make_unique<CClosingDetailsDlg>(
-             ClosingDetails{"LN-2026-0042", u8"José Núñez and Zoë Ærø",
+             ClosingDetails{"LN-2026-0042",
+                            u8"José Núñez and Zoë Ærø",
                             "221 Main Street\nApartment 4B\nSpringfield, IL 62701",
-                            "First Federal Savings", "2026-03-15", "$1,182.10"});
+                            "First Federal Savings",
+                            "2026-03-15",
+                            "$1,182.10",
+                            {"Sewer assessment", "Road maintenance"},
+                            "$82.50",
+                            "$1,200.00",
+                            "Homeowner's Association Dues"});
      }},
     // The longest reason, for the form file where the installer puts the program for a user.
     {"save_failed",
@@ -68,7 +76,8 @@ const ProgramDialog kProgramDialogs[] = {
      [] {
          EscrowInputs inputs = AppendixE::Inputs();
          inputs.firstPaymentMonth = "13";
-         EscrowStatement named = BuildStatement(AppendixE::Schedules(), inputs, "2026");
+         EscrowStatement named =
+             BuildStatement(AppendixE::Schedules(), inputs, "2026", NamedItems({}));
          NameTheLoan(named,
                      ClosingDetails{"LN-2026-0042", u8"José Núñez and Zoë Ærø",
                                     "221 Main Street\nApartment 4B\nSpringfield, IL 62701",

@@ -4,6 +4,7 @@
 #include "DialogItems.h"
 #include "FormFile.h"
 #include "ModalDriver.h"
+#include "ScreenReader.h"
 #include "TempFolder.h"
 #include "WorkingFolderTest.h"
 
@@ -476,6 +477,81 @@ TEST_F(ClosingFilesTest, TheStatementNamesTheLoanAndThePayment)
     });
 }
 
+// Names typed for lines 1007 and 1008 in the details go on the form's labels, into what a screen
+// reader hears of their boxes, into the schedule's caption and into the statement's rows and
+// reserve lines; New closing and Reset bring back "Other", and opening the closing its names.
+TEST_F(ClosingFilesTest, TheNamesOfLines1007And1008FollowTheClosing)
+{
+    WorkedExample::Write(m_folder);
+    WriteBytes(File("part7.txt"), "\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n120.00\r\n");
+    const FilePath file = m_elsewhere.Path() / "named.tallyvane";
+    CTallyvaneDlg form;
+    RunModal(form, [&] {
+        const HWND window = form.m_hWnd;
+        const auto lines = [&] {
+            return WideText(window, IDC_LINE_LABEL7) + L"|" + WideText(window, IDC_LINE_LABEL8);
+        };
+        const std::wstring unnamed = L"1007.  Other|1008.  Other";
+        const std::wstring named = L"1007.  Sewer assessment|1008.  Cuota de la asociaci\u00f3n";
+        EXPECT_EQ(lines(), unnamed);
+        TypeAndLeave(window, IDC_MONTHS7, "3", IDC_PER_MONTH7);
+        TypeAndLeave(window, IDC_PER_MONTH7, "10", IDC_MONTHS8);
+
+        WhenDialogOpens("Closing details", [](HWND details) {
+            SetWideText(details, IDC_DETAILS_LINE7_NAME, L"Sewer assessment");
+            SetWideText(details, IDC_DETAILS_LINE8_NAME, L" Cuota de la asociaci\u00f3n ");
+            ::PostMessageW(details, WM_COMMAND, IDOK, 0);
+        });
+        Click(window, IDC_DETAILS);
+        EXPECT_EQ(lines(), named);
+        EXPECT_EQ(AskLikeAScreenReader(::GetDlgItem(window, IDC_PER_MONTH7)).name,
+                  L"1007. Sewer assessment, per month");
+        EXPECT_EQ(AskLikeAScreenReader(::GetDlgItem(window, IDC_ITEM8)).name,
+                  L"1008. Cuota de la asociaci\u00f3n schedule");
+
+        bool scheduleNamed = false;
+        WhenDialogOpens("Disbursement schedule - 1007.  Sewer assessment", [&](HWND schedule) {
+            scheduleNamed = true;
+            ::PostMessageW(schedule, WM_COMMAND, IDCANCEL, 0);
+        });
+        Click(window, IDC_ITEM7);
+        EXPECT_TRUE(scheduleNamed);
+
+        std::vector<std::wstring> bills;
+        std::vector<std::wstring> payment;
+        WhenDialogOpens("Initial Escrow Account Statement", [&](HWND statement) {
+            const HWND balance = ::GetDlgItem(statement, IDC_STATEMENT_BALANCE);
+            for (int row = 0; row < ListRowCount(balance); ++row)
+                if (!ListRowTexts(balance, row, 4)[3].empty())
+                    bills.push_back(ListRowTexts(balance, row, 2)[1]);
+            const HWND initial = ::GetDlgItem(statement, IDC_STATEMENT_PAYMENT);
+            for (int row = 0; row < ListRowCount(initial); ++row)
+                payment.push_back(ListRowTexts(initial, row, 1)[0]);
+            PostKey(::GetFocus(), VK_ESCAPE);
+        });
+        Click(window, IDC_SHOW_STATEMENT);
+        // From May: item 1 in March is the year's last bill, item 2's in June and December.
+        EXPECT_EQ(bills, (std::vector<std::wstring>{L"Mortgage insurance", L"Sewer assessment",
+                                                    L"Mortgage insurance", L"Hazard insurance"}));
+        ASSERT_EQ(payment.size(), 5u);
+        EXPECT_EQ(payment[2], L"Sewer assessment $10.00 per month for 3 mo.");
+
+        SaveThroughDialog(window, file);
+        Command(window, ID_FILE_NEW);
+        EXPECT_EQ(lines(), unnamed) << "New closing";
+        EXPECT_EQ(AskLikeAScreenReader(::GetDlgItem(window, IDC_PER_MONTH7)).name,
+                  L"1007. Other, per month");
+        AnswerFileDialog("Open", file);
+        Command(window, ID_FILE_OPEN);
+        EXPECT_EQ(lines(), named) << "Open";
+        WhenDialogOpens("Tallyvane",
+                        [](HWND question) { ::PostMessageW(question, WM_COMMAND, IDYES, 0); });
+        Click(window, IDC_RESET);
+        EXPECT_EQ(lines(), unnamed) << "Reset";
+        form.EndDialog(IDOK);
+    });
+}
+
 // Closing > Whole-cent payment is the statement window's choice as a checked command: it runs the
 // form's analysis at the payment as collected, is kept in the working folder, and goes with the
 // closing into its file.
@@ -559,7 +635,7 @@ TEST_F(ClosingFilesTest, AClosingHandedOverWhileAScheduleIsOpenWaitsForIt)
     RunModal(form, [&] {
         const HWND window = form.m_hWnd;
         SaveThroughDialog(window, typedFor);
-        WhenDialogOpens(ScheduleCaption(1).c_str(), [&](HWND schedule) {
+        WhenDialogOpens(ScheduleCaption(1, kItemHeadings[0]).c_str(), [&](HWND schedule) {
             SetText(schedule, IDC_JANUARY, "999");
             HandOver(window, handed);
             PumpPending();

@@ -139,7 +139,7 @@ TEST_F(ScreenReaderNamesTest, TheScheduleDetailsAndStatementWindowsNameTheirCont
 {
     RunModal(m_form, [&] {
         const HWND form = m_form.m_hWnd;
-        WhenDialogOpens(ScheduleCaption(4).c_str(), [](HWND schedule) {
+        WhenDialogOpens(ScheduleCaption(4, kItemHeadings[3]).c_str(), [](HWND schedule) {
             ExpectHeard(schedule, {{IDC_JANUARY, L"January", ROLE_SYSTEM_TEXT},
                                    {IDC_FEBRUARY, L"February", ROLE_SYSTEM_TEXT},
                                    {IDC_MARCH, L"March", ROLE_SYSTEM_TEXT},
@@ -160,13 +160,22 @@ TEST_F(ScreenReaderNamesTest, TheScheduleDetailsAndStatementWindowsNameTheirCont
         Click(form, IDC_ITEM4);
 
         WhenDialogOpens("Closing details", [](HWND details) {
-            ExpectHeard(details, {{IDC_DETAILS_LOAN_NUMBER, L"Loan number", ROLE_SYSTEM_TEXT},
-                                  {IDC_DETAILS_BORROWERS, L"Borrower(s)", ROLE_SYSTEM_TEXT},
-                                  {IDC_DETAILS_ADDRESS, L"Property address", ROLE_SYSTEM_TEXT},
-                                  {IDC_DETAILS_LENDER, L"Lender or servicer", ROLE_SYSTEM_TEXT},
-                                  {IDC_DETAILS_CLOSING_DATE, L"Closing date", ROLE_SYSTEM_DROPLIST},
-                                  {IDC_DETAILS_PRINCIPAL_AND_INTEREST,
-                                   L"Monthly principal and interest", ROLE_SYSTEM_TEXT}});
+            ExpectHeard(
+                details,
+                {{IDC_DETAILS_LOAN_NUMBER, L"Loan number", ROLE_SYSTEM_TEXT},
+                 {IDC_DETAILS_BORROWERS, L"Borrower(s)", ROLE_SYSTEM_TEXT},
+                 {IDC_DETAILS_ADDRESS, L"Property address", ROLE_SYSTEM_TEXT},
+                 {IDC_DETAILS_LENDER, L"Lender or servicer", ROLE_SYSTEM_TEXT},
+                 {IDC_DETAILS_CLOSING_DATE, L"Closing date", ROLE_SYSTEM_DROPLIST},
+                 {IDC_DETAILS_PRINCIPAL_AND_INTEREST, L"Monthly principal and interest",
+                  ROLE_SYSTEM_TEXT},
+                 {IDC_DETAILS_LINE7_NAME, L"Line 1007 name", ROLE_SYSTEM_TEXT},
+                 {IDC_DETAILS_LINE8_NAME, L"Line 1008 name", ROLE_SYSTEM_TEXT},
+                 {IDC_DETAILS_MORTGAGE_INSURANCE, L"Mortgage insurance outside escrow (monthly)",
+                  ROLE_SYSTEM_TEXT},
+                 {IDC_DETAILS_NON_ESCROWED_COSTS, L"Property costs not escrowed (year 1)",
+                  ROLE_SYSTEM_TEXT},
+                 {IDC_DETAILS_NON_ESCROWED_COST_NAMES, L"What they are", ROLE_SYSTEM_TEXT}});
             ExpectEveryControlNamed(details);
             ::PostMessageA(details, WM_COMMAND, IDCANCEL, 0);
         });

@@ -158,7 +158,7 @@ TEST_F(TallyvaneDlgTest, TwoMonthsFollowsThePaymentWhileOn)
                    0;
         };
         const auto saveSchedule = [&](const char* january) {
-            WhenDialogOpens(ScheduleCaption(1).c_str(), [january](HWND schedule) {
+            WhenDialogOpens(ScheduleCaption(1, kItemHeadings[0]).c_str(), [january](HWND schedule) {
                 SetText(schedule, IDC_JANUARY, january);
                 ::PostMessageA(schedule, WM_COMMAND, IDOK, 0);
             });
@@ -210,7 +210,7 @@ TEST_F(TallyvaneDlgTest, ItemButtonRunsTheScheduleAndRecomputesWhateverItsOutcom
         const HWND form = m_form.m_hWnd;
         // Cancel on an item without a schedule: the caption is still rebuilt, from nothing.
         SetText(form, IDC_ITEM4, "Button4");
-        WhenDialogOpens(ScheduleCaption(4).c_str(), [](HWND schedule) {
+        WhenDialogOpens(ScheduleCaption(4, kItemHeadings[3]).c_str(), [](HWND schedule) {
             SetText(schedule, IDC_JANUARY, "999");
             ::PostMessageA(schedule, WM_COMMAND, IDCANCEL, 0);
         });
@@ -219,7 +219,7 @@ TEST_F(TallyvaneDlgTest, ItemButtonRunsTheScheduleAndRecomputesWhateverItsOutcom
         EXPECT_EQ(Text(form, IDC_MONTHLY_PAYMENT), "0.00");
         EXPECT_EQ(ReadBytes(File("part4.txt")), "");
 
-        WhenDialogOpens(ScheduleCaption(4).c_str(), [](HWND schedule) {
+        WhenDialogOpens(ScheduleCaption(4, kItemHeadings[3]).c_str(), [](HWND schedule) {
             SetText(schedule, IDC_JANUARY, "$2,400.00");
             ::PostMessageA(schedule, WM_COMMAND, IDOK, 0);
         });
@@ -244,7 +244,7 @@ TEST_F(TallyvaneDlgTest, EachItemButtonEditsItsOwnSchedule)
             const char* const heading = kItemHeadings[item - 1];
             SCOPED_TRACE(heading);
             const std::string january = std::to_string(item * 100);
-            WhenDialogOpens(ScheduleCaption(item).c_str(), [&](HWND schedule) {
+            WhenDialogOpens(ScheduleCaption(item, heading).c_str(), [&](HWND schedule) {
                 SetText(schedule, IDC_JANUARY, january.c_str());
                 ::PostMessageA(schedule, WM_COMMAND, IDOK, 0);
             });
@@ -256,7 +256,8 @@ TEST_F(TallyvaneDlgTest, EachItemButtonEditsItsOwnSchedule)
             EXPECT_EQ(Text(form, IDC_MONTHLY_PAYMENT), TwoDecimalText(saved / 12.0));
             // The line the button belongs to carries the item's heading, as its schedule's caption
             // names it.
-            EXPECT_TRUE(::FindWindowExA(form, nullptr, "Static", ItemLineHeading(item).c_str()));
+            EXPECT_TRUE(
+                ::FindWindowExA(form, nullptr, "Static", ItemLineHeading(item, heading).c_str()));
         }
         for (int item = 1; item <= kEscrowItems; ++item)
             EXPECT_EQ(Text(form, kFormItems[item - 1].button),
