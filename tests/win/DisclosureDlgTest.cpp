@@ -42,9 +42,9 @@ struct Disclosed
 
 Disclosed Disclose(const EscrowInputs& inputs)
 {
-    EscrowStatement statement = BuildStatement(Schedules(), inputs, kYear);
-    NameTheLoan(statement, Details(), {2026, 5, 1});
     const ItemNames names = NamedItems(Details().otherItemNames);
+    EscrowStatement statement = BuildStatement(Schedules(), inputs, kYear, names);
+    NameTheLoan(statement, Details(), {2026, 5, 1});
     return {BuildDisclosureFigures(statement, Schedules(), inputs, names, Details(),
                                    DisclosureKind::ClosingDisclosure),
             BuildDisclosureFigures(statement, Schedules(), inputs, names, Details(),

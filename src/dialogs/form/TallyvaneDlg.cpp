@@ -355,7 +355,7 @@ void CTallyvaneDlg::OnShowDisclosure()
     const EscrowStatement statement = AnalyzeForStatement(schedules);
     const EscrowInputs inputs = ReadInputs();
     const ClosingDetails& details = m_closing.Details();
-    const ItemNames names = NamedItems(details.otherItemNames);
+    const ItemNames names = ClosingItemNames();
     CDisclosureDlg disclosure(BuildDisclosureFigures(statement, schedules.amounts, inputs, names,
                                                      details, DisclosureKind::ClosingDisclosure),
                               BuildDisclosureFigures(statement, schedules.amounts, inputs, names,

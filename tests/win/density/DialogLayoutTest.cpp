@@ -98,8 +98,8 @@ const ProgramDialog kProgramDialogs[] = {
          inputs.reserveMonths[kHazard] = "3";
          ClosingDetails details = Details();
          details.principalAndInterest.clear();
-         const EscrowStatement statement = BuildStatement(Schedules(), inputs, kYear);
          const ItemNames names = NamedItems(details.otherItemNames);
+         const EscrowStatement statement = BuildStatement(Schedules(), inputs, kYear, names);
          return std::make_unique<CDisclosureDlg>(
              BuildDisclosureFigures(statement, Schedules(), inputs, names, details,
                                     DisclosureKind::ClosingDisclosure),
