@@ -209,9 +209,10 @@ TEST_F(ScreenReaderNamesTest, NamingKeepsTheFormsTabOrder)
         }
         for (const FormItem& item : kFormItems)
             expected.push_back(item.button);
-        expected.insert(expected.end(), {IDC_FIRST_PAYMENT_MONTH, IDC_FIRST_PAYMENT_YEAR,
-                                         IDC_TWO_MONTHS, IDC_CUSHION, IDC_ADJUSTMENT, IDC_RESET,
-                                         IDC_SHOW_STATEMENT, IDC_DETAILS, IDC_MONTHLY_PAYMENT});
+        expected.insert(expected.end(),
+                        {IDC_FIRST_PAYMENT_MONTH, IDC_FIRST_PAYMENT_YEAR, IDC_TWO_MONTHS,
+                         IDC_CUSHION, IDC_ADJUSTMENT, IDC_RESET, IDC_SHOW_STATEMENT, IDC_DETAILS,
+                         IDC_SHOW_DISCLOSURE, IDC_MONTHLY_PAYMENT});
         EXPECT_EQ(TabOrder(m_form.m_hWnd), expected);
         ::PostMessageA(m_form.m_hWnd, WM_CLOSE, 0, 0);
     });
