@@ -536,4 +536,64 @@ TEST(ModalDriver, ASecondWaitFailsAndKeepsTheFirst)
     });
     EXPECT_EQ(ran, "first");
 }
+
+// Keys as the keyboard sends them, each pressed and let go in turn with the modifiers held.
+void Type(std::initializer_list<WORD> modifiers, WORD key)
+{
+    std::vector<INPUT> inputs;
+    const auto add = [&](WORD vk, DWORD flags) {
+        INPUT input{};
+        input.type = INPUT_KEYBOARD;
+        input.ki.wVk = vk;
+        input.ki.dwFlags = flags;
+        inputs.push_back(input);
+    };
+    for (WORD modifier : modifiers)
+        add(modifier, 0);
+    add(key, 0);
+    add(key, KEYEVENTF_KEYUP);
+    for (WORD modifier : modifiers)
+        add(modifier, KEYEVENTF_KEYUP);
+    ::SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+}
+
+// Typed on the keyboard, Ctrl+B is the table's command wherever the focus is in the dialog, and
+// goes no further; B alone and Ctrl+Shift+B are keys like any other; in a dialog shown over it,
+// Ctrl+B is that dialog's. Keys arrive in the order typed, so a B seen in the box says that every
+// key typed before it has been handled.
+TEST(DialogAccelerators, AKeyOfTheTableIsItsCommandInTheDialogItRunsIn)
+{
+    TestDialog dialog;
+    dialog.LoadAccelerators(IDR_TEST_ACCELERATORS);
+    RunModal(dialog, [&] {
+        const HWND edit = Item(dialog, IDC_EDIT_PLAIN);
+        const auto typedInTheBox = [edit](int count) {
+            return PumpUntil([=] { return ::GetWindowTextLengthA(edit) >= count; });
+        };
+        ::SetForegroundWindow(dialog.m_hWnd);
+        ::SetFocus(edit);
+        Type({VK_CONTROL}, 'B');
+        Type({}, 'B');
+        ASSERT_TRUE(typedInTheBox(1)) << "no key reached the dialog";
+        EXPECT_EQ(dialog.m_nButtonClicks, 1);
+        EXPECT_EQ(::GetWindowTextLengthA(edit), 1) << "Ctrl+B went on to the box";
+        Type({VK_CONTROL, VK_SHIFT}, 'B');
+        Type({}, 'B');
+        ASSERT_TRUE(typedInTheBox(2));
+        EXPECT_EQ(dialog.m_nButtonClicks, 1) << "Ctrl+Shift+B";
+
+        WhenDialogOpens("Over the dialog", [&](HWND box) {
+            Type({VK_CONTROL}, 'B');
+            Type({}, VK_ESCAPE);
+            if (!PumpUntil([box] { return !::IsWindow(box); }))
+                ::PostMessageA(box, WM_COMMAND, IDOK, 0);
+        });
+        ::MessageBoxA(dialog.m_hWnd, "Shown over it", "Over the dialog", MB_OK);
+        ::SetFocus(edit);
+        Type({}, 'B');
+        ASSERT_TRUE(typedInTheBox(3));
+        EXPECT_EQ(dialog.m_nButtonClicks, 1) << "Ctrl+B in the dialog shown over it";
+        dialog.EndDialog(IDOK);
+    });
+}
 } // namespace
