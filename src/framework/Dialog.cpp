@@ -25,60 +25,27 @@ void RegisterCommonControls()
     ::InitCommonControlsEx(&classes);
 }
 // The dialogs of this thread whose loops run with accelerators, the innermost last, and the hook
-// that hands them their keys while any of them runs. The hook sees keyboard input only: a hook on
-// every message of the dialog's loop costs the window server three requests a message under Wine,
-// hundreds while the form first paints, where a key costs them only when it is pressed.
+// that hands them their keys while any of them runs.
 thread_local std::vector<CDialog*> t_acceleratedDialogs;
 thread_local HHOOK t_acceleratorHook = nullptr;
-
-// Whether the key is down now, as the thread's messages have brought it so far.
-bool IsDown(int key)
-{
-    return (::GetKeyState(key) & 0x8000) != 0;
-}
 
 } // namespace
 
 void CDialog::LoadAccelerators(UINT tableId)
 {
-    const HACCEL table =
-        ::LoadAcceleratorsW(::GetModuleHandleW(nullptr), MAKEINTRESOURCEW(tableId));
-    m_accelerators.resize(table ? ::CopyAcceleratorTableW(table, nullptr, 0) : 0);
-    if (!m_accelerators.empty())
-        ::CopyAcceleratorTableW(table, m_accelerators.data(),
-                                static_cast<int>(m_accelerators.size()));
+    m_hAccelerators = ::LoadAcceleratorsW(::GetModuleHandleW(nullptr), MAKEINTRESOURCEW(tableId));
 }
 
-WORD CDialog::AcceleratorCommand(WPARAM key) const
-{
-    const BYTE modifiers = (IsDown(VK_CONTROL) ? FCONTROL : 0) | (IsDown(VK_SHIFT) ? FSHIFT : 0) |
-                           (IsDown(VK_MENU) ? FALT : 0);
-    for (const ACCEL& accelerator : m_accelerators)
-        if ((accelerator.fVirt & FVIRTKEY) && accelerator.key == key &&
-            (accelerator.fVirt & (FCONTROL | FSHIFT | FALT)) == modifiers)
-            return accelerator.cmd;
-    return 0;
-}
-
-// A key going down (not a repeat's release, not a look without removing) in the innermost
-// accelerated dialog, or in one of its controls, whose table gives it a command: the command goes
-// to the dialog as from an accelerator, and the key goes no further, as TranslateAccelerator does.
-// The command is posted: it may open a dialog, which must not run inside the hook.
 LRESULT CALLBACK CDialog::AcceleratorHook(int code, WPARAM wParam, LPARAM lParam)
 {
-    const bool goesDown = (static_cast<DWORD>(lParam) & 0x80000000u) == 0;
-    if (code == HC_ACTION && goesDown && !t_acceleratedDialogs.empty())
+    if (code == MSGF_DIALOGBOX && !t_acceleratedDialogs.empty())
     {
+        MSG* message = reinterpret_cast<MSG*>(lParam);
         const CDialog* dialog = t_acceleratedDialogs.back();
         const HWND window = dialog->m_hWnd;
-        const HWND focus = ::GetFocus();
-        if (window && focus && (focus == window || ::IsChild(window, focus)) &&
-            ::IsWindowEnabled(window))
-            if (const WORD command = dialog->AcceleratorCommand(wParam))
-            {
-                ::PostMessageW(window, WM_COMMAND, MAKEWPARAM(command, 1), 0);
-                return 1;
-            }
+        if (window && (message->hwnd == window || ::IsChild(window, message->hwnd)) &&
+            ::TranslateAcceleratorW(window, dialog->m_hAccelerators, message))
+            return TRUE;
     }
     return ::CallNextHookEx(t_acceleratorHook, code, wParam, lParam);
 }
@@ -93,12 +60,12 @@ INT_PTR CDialog::DoModal()
         CWnd* mainWnd = app ? app->m_pMainWnd : nullptr;
         owner = mainWnd && mainWnd != this ? mainWnd->m_hWnd : ::GetActiveWindow();
     }
-    if (m_accelerators.empty())
+    if (!m_hAccelerators)
         return ::DialogBoxParamA(::GetModuleHandleA(nullptr), MAKEINTRESOURCEA(m_nIDTemplate),
                                  owner, DialogProc, reinterpret_cast<LPARAM>(this));
     if (t_acceleratedDialogs.empty())
         t_acceleratorHook =
-            ::SetWindowsHookExW(WH_KEYBOARD, AcceleratorHook, nullptr, ::GetCurrentThreadId());
+            ::SetWindowsHookExW(WH_MSGFILTER, AcceleratorHook, nullptr, ::GetCurrentThreadId());
     t_acceleratedDialogs.push_back(this);
     const INT_PTR result =
         ::DialogBoxParamA(::GetModuleHandleA(nullptr), MAKEINTRESOURCEA(m_nIDTemplate), owner,

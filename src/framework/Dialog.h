@@ -2,8 +2,6 @@
 // between the dialog object and its controls.
 #pragma once
 
-#include <vector>
-
 #include "framework/DataExchange.h"
 #include "framework/Wnd.h"
 
@@ -22,8 +20,7 @@ public:
     virtual INT_PTR DoModal();
 
     // The keys the dialog turns into commands while it runs: an accelerator table of the
-    // executable's resources, its virtual-key entries (a character entry is not looked at). A key
-    // pressed in a dialog shown over this one is that dialog's.
+    // executable's resources. A key pressed in a dialog shown over this one is that dialog's.
     void LoadAccelerators(UINT tableId);
 
     // Runs the data exchange: TRUE moves the controls' values into the members, FALSE the
@@ -49,12 +46,10 @@ protected:
 private:
     static INT_PTR CALLBACK DialogProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);
 
-    // Turns a key pressed in a dialog with accelerators into the command its table gives the key.
+    // Hands a key pressed in a dialog with accelerators to its table.
     static LRESULT CALLBACK AcceleratorHook(int code, WPARAM wParam, LPARAM lParam);
-    // The command the table gives the key with the modifiers down now; 0 when it gives none.
-    WORD AcceleratorCommand(WPARAM key) const;
 
     UINT m_nIDTemplate;
     CWnd* m_pParentWnd;
-    std::vector<ACCEL> m_accelerators;
+    HACCEL m_hAccelerators = nullptr;
 };
