@@ -274,6 +274,25 @@ TEST(DisclosureFigures, SectionGAndPage1FollowTheItemsTheClosingHas)
     }
 }
 
+// At the unrounded twelfth ($3,250.00 a year: $270.8333 a month) every monthly amount shows whole
+// cents, and the statement's warning of the payment as collected stands on the disclosure too.
+TEST(DisclosureFigures, AMonthlyAmountIsWholeCentsAndTheWholeCentWarningStands)
+{
+    Closing closing;
+    closing.schedules = {};
+    closing.inputs = {};
+    closing.schedules[kHazard][4] = 710;
+    closing.schedules[kCounty][3] = 540;
+    closing.schedules[kFlood][7] = 2000;
+    closing.inputs.firstPaymentMonth = "6";
+    const DisclosureFigures cd = closing.Disclose(DisclosureKind::ClosingDisclosure);
+    ASSERT_TRUE(cd.page4);
+    EXPECT_EQ(MoneyText(cd.page4->monthlyEscrowPayment), "270.83");
+    EXPECT_EQ(MoneyText(cd.page1.estimatedEscrow), "270.83");
+    EXPECT_EQ(MoneyText(cd.page4->escrowedCostsOverYear1), "3,249.96");
+    EXPECT_TRUE(Warns(cd, "At $270.83 a month (one twelfth of $3,250.00 is $270.8333)"));
+}
+
 TEST(DisclosureFigures, Page1InventsNoFigureForAMissingPrincipalAndInterest)
 {
     Closing closing;
