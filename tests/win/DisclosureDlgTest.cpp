@@ -6,6 +6,7 @@
 #include "DisclosedClosing.h"
 #include "ModalDriver.h"
 #include "ScreenReader.h"
+#include "TempFolder.h"
 #include "WorkingFolderTest.h"
 
 #include "core/disclosure/DisclosureCells.h"
@@ -32,6 +33,8 @@ namespace
 using namespace DisclosedClosing;
 
 constexpr char kClosingCaption[] = "Closing Disclosure - escrow figures";
+// The file name box of the system's save dialog.
+constexpr int kSaveDialogFileName = 0x47C;
 constexpr int kListIds[] = {IDC_DISCLOSURE_PAGE1, IDC_DISCLOSURE_SECTION_G, IDC_DISCLOSURE_PAGE4};
 
 struct Disclosed
@@ -214,6 +217,43 @@ TEST_F(DisclosureDlgTest, AScreenReaderHearsTheListsAndTheChoiceByName)
         }
         ::PostMessageA(dialog, WM_COMMAND, IDCANCEL, 0);
     });
+}
+
+// Save As offers a name after the disclosure shown and the loan number, and writes that
+// disclosure's web page where the user says.
+TEST_F(DisclosureDlgTest, SaveAsWritesTheShownDisclosureUnderTheNameOffered)
+{
+    const Disclosed figures = Disclose(Inputs());
+    const struct
+    {
+        int choice;
+        const char* typed;
+        const wchar_t* offered;
+        const DisclosureFigures& written;
+    } cases[] = {
+        {IDC_DISCLOSURE_CLOSING, "closing.html",
+         L"Closing Disclosure escrow figures - LN-2026-0612.html", figures.closingDisclosure},
+        {IDC_DISCLOSURE_ESTIMATE, "estimate.html",
+         L"Loan Estimate escrow figures - LN-2026-0612.html", figures.loanEstimate},
+    };
+    TempFolder folder;
+    for (const auto& c : cases)
+    {
+        std::wstring offered;
+        const FilePath file = folder / c.typed;
+        Run(figures, [&](HWND dialog) {
+            Click(dialog, c.choice);
+            WhenDialogOpens("Save As", [&](HWND save) {
+                offered = WideText(save, kSaveDialogFileName);
+                ::SetWindowTextW(::GetDlgItem(save, kSaveDialogFileName), file.wstring().c_str());
+                ::PostMessageA(save, WM_COMMAND, IDOK, 0);
+            });
+            Click(dialog, IDC_DISCLOSURE_SAVE);
+            ::PostMessageA(dialog, WM_COMMAND, IDCANCEL, 0);
+        });
+        EXPECT_EQ(Utf8FromWide(offered), Utf8FromWide(c.offered));
+        EXPECT_EQ(ReadBytes(file), DisclosureHtmlDocument(c.written));
+    }
 }
 
 class DisclosureFromTheForm : public WorkingFolderTest
