@@ -58,22 +58,11 @@ Disclosed Disclose(const EscrowInputs& inputs)
 std::vector<std::string> ListRows(HWND list)
 {
     std::vector<std::string> rows;
-    const int count = static_cast<int>(::SendMessageW(list, LVM_GETITEMCOUNT, 0, 0));
-    for (int item = 0; item < count; ++item)
+    for (int row = 0; row < ListRowCount(list); ++row)
     {
-        std::string row;
-        for (int column = 0; column < 3; ++column)
-        {
-            wchar_t text[512] = {};
-            LVITEMW cell{};
-            cell.iSubItem = column;
-            cell.pszText = text;
-            cell.cchTextMax = 512;
-            ::SendMessageW(list, LVM_GETITEMTEXTW, static_cast<WPARAM>(item),
-                           reinterpret_cast<LPARAM>(&cell));
-            row += (column == 0 ? "" : " | ") + Utf8FromWide(text);
-        }
-        rows.push_back(row);
+        const std::vector<std::wstring> cells = ListRowTexts(list, row, 3);
+        rows.push_back(Utf8FromWide(cells[0]) + " | " + Utf8FromWide(cells[1]) + " | " +
+                       Utf8FromWide(cells[2]));
     }
     return rows;
 }

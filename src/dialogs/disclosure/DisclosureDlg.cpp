@@ -43,10 +43,6 @@ constexpr int kTitleIds[] = {IDC_DISCLOSURE_PAGE1_TITLE, IDC_DISCLOSURE_SECTION_
                              IDC_DISCLOSURE_PAGE4_TITLE};
 constexpr int kListIds[] = {IDC_DISCLOSURE_PAGE1, IDC_DISCLOSURE_SECTION_G, IDC_DISCLOSURE_PAGE4};
 
-// The buttons of the bottom row, from the right.
-constexpr int kButtonsFromTheRight[] = {IDCANCEL, IDC_DISCLOSURE_PRINT, IDC_DISCLOSURE_SAVE,
-                                        IDC_DISCLOSURE_COPY};
-
 constexpr wchar_t kClipboardBusy[] =
     L"The disclosure figures could not be put on the clipboard: another program may be using "
     L"it.\n\nTry again in a moment.";
@@ -220,22 +216,15 @@ void CDisclosureDlg::Layout(int width, int height)
     for (HWND text : {static_cast<HWND>(m_labelWarnings), static_cast<HWND>(m_staticNotes)})
     {
         // Shown or hidden by the figures, whether or not the window itself shows yet.
-        if (!(::GetWindowLongW(text, GWL_STYLE) & WS_VISIBLE))
-            continue;
-        const int lines = TextSize(text, WindowTextOf(text), (right - left) * 10 / 11).cy;
-        Place(text, left, top, right, top + lines);
-        top += lines + gapDown;
+        if (::GetWindowLongW(text, GWL_STYLE) & WS_VISIBLE)
+            top += PlaceWrapped(text, left, top, right) + gapDown;
     }
 
     // The buttons along the bottom, at the right.
     const int buttonsTop = height - spacing.top - button.Height();
-    int buttonRight = right;
-    for (int id : kButtonsFromTheRight)
-    {
-        Place(::GetDlgItem(m_hWnd, id), buttonRight - button.Width(), buttonsTop, buttonRight,
-              buttonsTop + button.Height());
-        buttonRight -= button.Width() + gapAcross;
-    }
+    PlaceButtonsFromTheRight(
+        m_hWnd, {IDCANCEL, IDC_DISCLOSURE_PRINT, IDC_DISCLOSURE_SAVE, IDC_DISCLOSURE_COPY}, right,
+        buttonsTop, SIZE{button.Width(), button.Height()}, gapAcross);
 
     // The lists between, each as tall as its rows while they all fit, else sharing the room in
     // proportion to their rows, none below the least.

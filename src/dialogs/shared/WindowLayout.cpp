@@ -44,3 +44,21 @@ void Place(HWND control, int left, int top, int right, int bottom)
     ::SetWindowPos(control, nullptr, left, top, std::max(0, right - left),
                    std::max(0, bottom - top), SWP_NOZORDER | SWP_NOACTIVATE);
 }
+
+int PlaceWrapped(HWND text, int left, int top, int right)
+{
+    const int height = TextSize(text, WindowTextOf(text), (right - left) * 10 / 11).cy;
+    Place(text, left, top, right, top + height);
+    return height;
+}
+
+int PlaceButtonsFromTheRight(HWND dialog, std::initializer_list<int> ids, int right, int top,
+                             SIZE button, int gap)
+{
+    for (int id : ids)
+    {
+        Place(::GetDlgItem(dialog, id), right - button.cx, top, right, top + button.cy);
+        right -= button.cx + gap;
+    }
+    return right + gap;
+}

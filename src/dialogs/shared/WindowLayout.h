@@ -4,6 +4,7 @@
 
 #include <windows.h>
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -24,3 +25,12 @@ int WithRoomToSpare(int width);
 // Moves and sizes the control to the rectangle, an empty one where right or bottom lies before
 // left or top.
 void Place(HWND control, int left, int top, int right, int bottom);
+
+// Places the control's text wrapped to all but a tenth of the width from left to right, as tall
+// as its lines, its top at `top`; gives its height.
+int PlaceWrapped(HWND text, int left, int top, int right);
+
+// Places the dialog's buttons (by id, the rightmost first) side by side, each `button` in size,
+// from `right` leftwards with `gap` between, their tops at `top`; gives the left edge of the last.
+int PlaceButtonsFromTheRight(HWND dialog, std::initializer_list<int> ids, int right, int top,
+                             SIZE button, int gap);

@@ -40,10 +40,6 @@ constexpr int kLeastBalanceHeight = 50;
 constexpr int kMinimumWidth = 320;
 constexpr int kMinimumHeight = 200;
 
-// The buttons of the bottom row, from the right.
-constexpr int kButtonsFromTheRight[] = {IDCANCEL, IDC_STATEMENT_PRINT, IDC_STATEMENT_SAVE,
-                                        IDC_STATEMENT_COPY};
-
 constexpr wchar_t kClipboardBusy[] =
     L"The statement could not be put on the clipboard: another program may be using it.\n\n"
     L"Try again in a moment.";
@@ -289,31 +285,19 @@ void CStatementDlg::Layout(int width, int height)
     if (!m_statement.details.empty())
         placeLabelled(m_staticDetailLabels, m_staticDetails, detailLabels, details);
     if (!m_statement.paymentSentence.empty())
-    {
-        const int sentence =
-            TextSize(m_staticSentence, WindowTextOf(m_staticSentence), (right - left) * 10 / 11).cy;
-        Place(m_staticSentence, left, top, right, top + sentence);
-        top += sentence + gapDown;
-    }
+        top += PlaceWrapped(m_staticSentence, left, top, right) + gapDown;
     placeLabelled(m_staticLabels, m_staticFigures, labels, figures);
 
     if (!m_statement.warnings.empty())
-    {
-        const int warnings =
-            TextSize(m_labelWarnings, WindowTextOf(m_labelWarnings), (right - left) * 10 / 11).cy;
-        Place(m_labelWarnings, left, top, right, top + warnings);
-        top += warnings + gapDown;
-    }
+        top += PlaceWrapped(m_labelWarnings, left, top, right) + gapDown;
 
     // The buttons along the bottom, at the right.
     const int buttonsTop = height - spacing.top - button.Height();
-    int buttonRight = right;
-    for (int id : kButtonsFromTheRight)
-    {
-        Place(::GetDlgItem(m_hWnd, id), buttonRight - button.Width(), buttonsTop, buttonRight,
-              buttonsTop + button.Height());
-        buttonRight -= button.Width() + gapAcross;
-    }
+    const int buttonRight =
+        PlaceButtonsFromTheRight(
+            m_hWnd, {IDCANCEL, IDC_STATEMENT_PRINT, IDC_STATEMENT_SAVE, IDC_STATEMENT_COPY}, right,
+            buttonsTop, SIZE{button.Width(), button.Height()}, gapAcross) -
+        gapAcross;
     // "Use suggested months" at the left, as wide as the template makes it.
     const int suggestedWidth = DialogRect(0, 0, kSuggestedButtonWidth, 0).Width();
     const int suggestedRight = std::min(left + suggestedWidth, buttonRight);
